@@ -37,8 +37,12 @@ void Shift(Trace& trace) {
   }
 }
 
-int32_t& New(Trace& trace) { return trace[kNewest].Y; }
-int32_t Prev(const Trace& trace) { return trace[kNewest - 1].Y; }
+int32_t& New(Trace& trace) {
+  return trace[kNewest].Y;
+}
+int32_t Prev(const Trace& trace) {
+  return trace[kNewest - 1].Y;
+}
 
 // Share of a one-tick exponential that has passed after `ticks` ticks, scaled and rounded.
 int32_t Settled(double scale, int32_t ticks) {

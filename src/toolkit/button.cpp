@@ -1,0 +1,94 @@
+#include "toolkit/button.h"
+
+#include "toolkit/bevel.h"
+
+namespace monostabil {
+
+void TButton::SetCaption(std::string caption) {
+  if (caption == caption_) {
+    return;
+  }
+  caption_ = std::move(caption);
+  caption_text_ = DecodeUtf8(caption_);
+  Invalidate();
+}
+
+void TButton::SetFont(std::shared_ptr<const Font> font) {
+  font_ = std::move(font);
+  Invalidate();
+}
+
+void TButton::SetLook(bool mouse_down, bool mouse_inside, bool key_down) {
+  const bool was = Pressed();
+  mouse_down_ = mouse_down;
+  mouse_inside_ = mouse_inside;
+  key_down_ = key_down;
+  if (Pressed() != was) {
+    Invalidate();
+  }
+}
+
+void TButton::Click() {
+  if (OnClick) {
+    OnClick();
+  }
+}
+
+void TButton::MouseDown(Point, bool) {
+  SetLook(true, true, key_down_);
+}
+
+void TButton::MouseMove(Point, bool inside) {
+  if (mouse_down_) {
+    SetLook(true, inside, key_down_);
+  }
+}
+
+void TButton::MouseUp(Point, bool inside) {
+  const bool click = mouse_down_ && inside;
+  SetLook(false, false, key_down_);
+  if (click) {
+    Click();
+  }
+}
+
+void TButton::CancelMouse() {
+  SetLook(false, false, false);
+}
+
+void TButton::KeyDown(Key key) {
+  if (key == Key::kSpace) {
+    SetLook(mouse_down_, mouse_inside_, true);
+  } else if (key == Key::kEnter) {
+    Click();
+  }
+}
+
+void TButton::KeyUp(Key key) {
+  if (key == Key::kSpace && key_down_) {
+    SetLook(mouse_down_, mouse_inside_, false);
+    Click();
+  }
+}
+
+void TButton::Paint(Canvas& canvas) {
+  const Rect area{0, 0, Width(), Height()};
+  const Rect inner{1, 1, Width() - 2, Height() - 2};
+  canvas.FillRect(area, clBtnFace);
+  int shift = 0;
+  if (Pressed()) {
+    PaintFrame(canvas, area, clBtnDarkShadow, clBtnHighlight);
+    PaintFrame(canvas, inner, clBtnShadow, clBtnLight);
+    shift = 1;
+  } else {
+    PaintFrame(canvas, area, clBtnHighlight, clBtnDarkShadow);
+    PaintFrame(canvas, inner, clBtnLight, clBtnShadow);
+  }
+  if (font_ && !caption_text_.empty()) {
+    const int x = (Width() - font_->TextWidth(caption_text_)) / 2 + shift;
+    const int y = (Height() - font_->LineHeight()) / 2 + shift;
+    canvas.Text(Point{x, y}, *font_, caption_text_, clWindowText);
+  }
+}
+
+}  // namespace monostabil

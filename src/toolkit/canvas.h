@@ -1,0 +1,55 @@
+// Drawing on a bitmap through an origin and a clip rectangle.
+//
+// A Canvas is handed to paint code already translated to the control's top-left corner and
+// clipped to the part of the frame being composed, so paint code uses its own coordinates and
+// can never draw outside its area.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/font.h"
+
+namespace monostabil {
+
+struct Pen {
+  int width = 1;
+  Rgb color = clBlack;
+};
+
+class Canvas {
+ public:
+  // `origin` is where local (0, 0) lies in the target; `clip` is in target coordinates.
+  Canvas(Bitmap& target, Point origin, Rect clip);
+  explicit Canvas(Bitmap& target) : Canvas(target, Point{}, target.Bounds()) {}
+
+  // A canvas for a sub-area given in local coordinates: origin moved, clip narrowed.
+  Canvas Sub(const Rect& area) const;
+
+  // The clip rectangle in local coordinates.
+  Rect LocalClip() const { return clip_.Translated(-origin_.x, -origin_.y); }
+
+  void SetPixel(int x, int y, Rgb c);
+  void FillRect(const Rect& r, Rgb c);
+  // A straight line through both end points; the pen's square of width x width pixels has its
+  // top-left corner on each pixel of the one-pixel line.
+  void Line(Point a, Point b, const Pen& pen);
+  // Segments through the points in order: n points give n - 1 segments.
+  void Polyline(std::span<const Point> points, const Pen& pen);
+  // Copies `src` with its top-left at `at`; pixels of the transparent colour are left out.
+  void Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent = std::nullopt);
+  // One line of text with the top of its line box at `top_left`; glyph edges are mixed
+  // with the pixels already there.
+  void Text(Point top_left, const Font& font, std::u32string_view text, Rgb color);
+
+ private:
+  void Square(int x, int y, int size, Rgb c);
+
+  Bitmap* target_;
+  Point origin_;
+  Rect clip_;  // target coordinates, always inside the target
+};
+
+}  // namespace monostabil

@@ -1,0 +1,110 @@
+#include "toolkit/control.h"
+
+#include "toolkit/form.h"
+
+namespace monostabil {
+
+void TControl::Adopt(std::unique_ptr<TControl> child) {
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+  children_.back()->Invalidate();
+}
+
+TForm* TControl::Form() const {
+  const TControl* c = this;
+  while (c->parent_ != nullptr) {
+    c = c->parent_;
+  }
+  return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+}
+
+Rect TControl::WindowRect() const {
+  if (parent_ == nullptr) {
+    return Rect{0, 0, bounds_.width, bounds_.height};  // the form's own client area
+  }
+  Rect r = bounds_;
+  for (const TControl* p = parent_; p != nullptr; p = p->parent_) {
+    if (p->parent_ != nullptr) {
+      r = r.Translated(p->bounds_.left, p->bounds_.top);
+    }
+  }
+  return r;
+}
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c != nullptr; c = c->parent_) {
+    if (!c->visible_) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void TControl::InvalidateWindowRect(const Rect& r) {
+  if (TForm* form = Form(); form != nullptr && Showing()) {
+    form->InvalidateRect(r);
+  }
+}
+
+void TControl::Invalidate() {
+  InvalidateWindowRect(WindowRect());
+}
+
+void TControl::SetBounds(const Rect& r) {
+  if (r == bounds_) {
+    return;
+  }
+  const Rect old = WindowRect();
+  bounds_ = r;
+  InvalidateWindowRect(old);
+  InvalidateWindowRect(WindowRect());
+}
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) {
+    return;
+  }
+  if (!v) {
+    Invalidate();
+    visible_ = false;
+    if (TForm* form = Form(); form != nullptr) {
+      form->ControlHidden(this);
+    }
+  } else {
+    visible_ = true;
+    Invalidate();
+  }
+}
+
+void TControl::PaintTree(Canvas& canvas) {
+  Paint(canvas);
+  // Graphic children first, then windowed ones: a windowed control lies above every
+  // graphic sibling whatever the order of creation.
+  for (const ControlKind pass : {ControlKind::kGraphic, ControlKind::kWindowed}) {
+    for (auto& child : children_) {
+      if (child->kind_ != pass || !child->visible_ || child->bounds_.IsEmpty()) {
+        continue;
+      }
+      Canvas sub = canvas.Sub(child->bounds_);
+      if (sub.LocalClip().IsEmpty()) {
+        continue;
+      }
+      child->PaintTree(sub);
+    }
+  }
+}
+
+TControl* TControl::HitTest(Point p) {
+  for (const ControlKind pass : {ControlKind::kWindowed, ControlKind::kGraphic}) {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+      TControl* child = it->get();
+      if (child->kind_ != pass || !child->visible_ || !child->bounds_.Contains(p.x, p.y)) {
+        continue;
+      }
+      return child->HitTest(Point{p.x - child->bounds_.left, p.y - child->bounds_.top});
+    }
+  }
+  return this;
+}
+
+}  // namespace monostabil

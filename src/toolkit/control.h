@@ -1,0 +1,108 @@
+// The base of every control: bounds in the parent, visibility, children, painting and
+// invalidation.
+//
+// Graphic controls (image, label, paint box) are painted by their parent in creation order;
+// windowed controls (panel, button, up-down) lie above every graphic sibling, later above
+// earlier. The same order, reversed, decides which control a press lands on.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/canvas.h"
+#include "toolkit/geometry.h"
+
+namespace monostabil {
+
+class TForm;
+
+enum class Key { kSpace, kEnter, kTab, kEscape, kOther };
+
+enum class ControlKind { kGraphic, kWindowed };
+
+class TControl {
+ public:
+  TControl(std::string name, ControlKind kind) : name_(std::move(name)), kind_(kind) {}
+  virtual ~TControl() = default;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  const std::string& Name() const { return name_; }
+  bool IsWindowed() const { return kind_ == ControlKind::kWindowed; }
+
+  // Bounds relative to the parent's top-left corner.
+  int Left() const { return bounds_.left; }
+  int Top() const { return bounds_.top; }
+  int Width() const { return bounds_.width; }
+  int Height() const { return bounds_.height; }
+  const Rect& Bounds() const { return bounds_; }
+  void SetLeft(int v) { SetBounds(Rect{v, bounds_.top, bounds_.width, bounds_.height}); }
+  void SetTop(int v) { SetBounds(Rect{bounds_.left, v, bounds_.width, bounds_.height}); }
+  void SetWidth(int v) { SetBounds(Rect{bounds_.left, bounds_.top, v, bounds_.height}); }
+  void SetHeight(int v) { SetBounds(Rect{bounds_.left, bounds_.top, bounds_.width, v}); }
+  // Changing the bounds redraws the area the control leaves and the area it takes.
+  void SetBounds(const Rect& r);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  // Visible itself and all its parents visible.
+  bool Showing() const;
+
+  TControl* Parent() const { return parent_; }
+  const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
+  // Bounds in window-client coordinates.
+  Rect WindowRect() const;
+
+  // Adds a child, which is owned by this control from now on; returns it for convenience.
+  template <typename T>
+  T* Add(std::unique_ptr<T> child) {
+    T* raw = child.get();
+    Adopt(std::move(child));
+    return raw;
+  }
+
+  // Paints this control and its children into `canvas` (local coordinates, clipped).
+  void PaintTree(Canvas& canvas);
+  // The deepest showing control under `p` (local coordinates), this one if no child is hit.
+  TControl* HitTest(Point p);
+
+  // Mouse input, in local coordinates; a control gets the press, then moves and the release
+  // while it holds the capture. `repeated` marks the second press of a double-click.
+  virtual void MouseDown(Point, bool /*repeated*/) {}
+  virtual void MouseMove(Point, bool /*inside*/) {}
+  virtual void MouseUp(Point, bool /*inside*/) {}
+  // The capture was taken away (the control was hidden while pressed).
+  virtual void CancelMouse() {}
+  // The colour that a child which takes its parent's colour paints its background with.
+  virtual Rgb BackgroundColor() const {
+    return parent_ != nullptr ? parent_->BackgroundColor() : clWhite;
+  }
+
+  // Keys reach the control that has the focus.
+  virtual void KeyDown(Key) {}
+  virtual void KeyUp(Key) {}
+  // The second press of a double-click is no click on this kind of control.
+  virtual bool SwallowsDoubleClick() const { return true; }
+
+ protected:
+  virtual void Paint(Canvas& canvas) = 0;
+  // Redraws the whole control at the next compose.
+  void Invalidate();
+  TForm* Form() const;
+
+ private:
+  void Adopt(std::unique_ptr<TControl> child);
+  void InvalidateWindowRect(const Rect& r);
+
+  std::string name_;
+  ControlKind kind_;
+  Rect bounds_{};
+  bool visible_ = true;
+  TControl* parent_ = nullptr;
+  std::vector<std::unique_ptr<TControl>> children_;
+
+  friend class TForm;
+};
+
+}  // namespace monostabil

@@ -1,0 +1,187 @@
+#include "toolkit/form.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+#include "toolkit/timer.h"
+
+namespace monostabil {
+
+TForm::TForm(std::string name, const Rect& client, Clock& clock)
+    : TControl(std::move(name), ControlKind::kWindowed),
+      clock_(&clock),
+      frame_(client.width, client.height, clWhite) {
+  SetBounds(client);
+  InvalidateAll();
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetColor(Rgb c) {
+  if (c == color_) {
+    return;
+  }
+  color_ = c;
+  InvalidateAll();
+}
+
+void TForm::Paint(Canvas& canvas) {
+  canvas.FillRect(canvas.LocalClip(), color_);
+}
+
+void TForm::InvalidateRect(const Rect& window_rect) {
+  // Changing the picture while it is being composed would leave the frame inconsistent.
+  assert(!composing_);
+  Rect r = window_rect.Intersect(frame_.Bounds());
+  if (r.IsEmpty()) {
+    return;
+  }
+  // Merge with any rectangle it overlaps when the union costs no more than both apart;
+  // a strip that moves by two pixels is composed as one rectangle.
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (auto it = invalid_.begin(); it != invalid_.end(); ++it) {
+      const Rect u = it->Union(r);
+      if (it->Contains(r)) {
+        return;
+      }
+      if (u.Area() <= it->Area() + r.Area()) {
+        r = u;
+        invalid_.erase(it);
+        merged = true;
+        break;
+      }
+    }
+  }
+  invalid_.push_back(r);
+}
+
+void TForm::ComposeRect(const Rect& r) {
+  composing_ = true;
+  Canvas canvas(frame_, Point{0, 0}, r);
+  PaintTree(canvas);
+  composing_ = false;
+  composed_.push_back(r);
+}
+
+void TForm::Compose() {
+  std::vector<Rect> work;
+  work.swap(invalid_);
+  for (const Rect& r : work) {
+    ComposeRect(r);
+  }
+}
+
+void TForm::ComposeNow(const Rect& window_rect) {
+  const Rect r = window_rect.Intersect(frame_.Bounds());
+  if (!r.IsEmpty()) {
+    ComposeRect(r);
+  }
+}
+
+std::vector<Rect> TForm::TakeComposedRects() {
+  std::vector<Rect> out;
+  out.swap(composed_);
+  return out;
+}
+
+void TForm::PressMouse(Point p) {
+  if (capture_ != nullptr) {
+    return;  // a second button while one is held changes nothing
+  }
+  TControl* target = HitTest(p);
+  const int64_t now = clock_->NowMs();
+  const bool repeated = !last_press_was_double_ && target == last_press_control_ &&
+                        now - last_press_time_ <= kDoubleClickMs &&
+                        std::abs(p.x - last_press_point_.x) <= kDoubleClickSlop &&
+                        std::abs(p.y - last_press_point_.y) <= kDoubleClickSlop;
+  last_press_control_ = target;
+  last_press_point_ = p;
+  last_press_time_ = now;
+  last_press_was_double_ = repeated;
+  if (target == this) {
+    return;
+  }
+  capture_ = target;
+  const Rect r = target->WindowRect();
+  target->MouseDown(Point{p.x - r.left, p.y - r.top}, repeated);
+}
+
+void TForm::MoveMouse(Point p) {
+  if (capture_ == nullptr) {
+    return;
+  }
+  const Rect r = capture_->WindowRect();
+  capture_->MouseMove(Point{p.x - r.left, p.y - r.top}, r.Contains(p.x, p.y));
+}
+
+void TForm::ReleaseMouse(Point p) {
+  TControl* target = capture_;
+  capture_ = nullptr;
+  if (target == nullptr) {
+    return;
+  }
+  const Rect r = target->WindowRect();
+  const bool inside = target->Showing() && r.Contains(p.x, p.y) && HitTest(p) == target;
+  target->MouseUp(Point{p.x - r.left, p.y - r.top}, inside);
+}
+
+void TForm::PressKey(Key key) {
+  if (focus_ != nullptr && focus_->Showing()) {
+    focus_->KeyDown(key);
+  }
+}
+
+void TForm::ReleaseKey(Key key) {
+  if (focus_ != nullptr) {
+    focus_->KeyUp(key);
+  }
+}
+
+void TForm::ControlHidden(TControl* control) {
+  // A control that disappears under a held button loses the press.
+  for (TControl* c = capture_; c != nullptr; c = c->Parent()) {
+    if (c == control) {
+      TControl* held = capture_;
+      capture_ = nullptr;
+      held->CancelMouse();
+      break;
+    }
+  }
+  if (last_press_control_ == control) {
+    last_press_control_ = nullptr;
+  }
+}
+
+void TForm::RegisterTimer(TTimer* timer) {
+  timers_.push_back(timer);
+}
+
+void TForm::UnregisterTimer(TTimer* timer) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
+
+std::optional<int64_t> TForm::NextTimerDue() const {
+  std::optional<int64_t> due;
+  for (const TTimer* t : timers_) {
+    if (t->Enabled() && (!due || t->DueAt() < *due)) {
+      due = t->DueAt();
+    }
+  }
+  return due;
+}
+
+void TForm::FireDueTimers() {
+  const int64_t now = clock_->NowMs();
+  // A handler may switch timers on or off; index the list afresh on every step.
+  for (size_t i = 0; i < timers_.size(); ++i) {
+    TTimer* t = timers_[i];
+    if (t->Enabled() && t->DueAt() <= now) {
+      t->Fire(now);
+    }
+  }
+}
+
+}  // namespace monostabil

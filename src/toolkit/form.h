@@ -1,0 +1,95 @@
+// The window's form: the root of the control tree, the retained frame it is composed into,
+// the list of invalid rectangles, input routing and the timers.
+//
+// A host (desktop window, headless test host, browser page) drives a form: it hands over
+// input, fires the timers when they fall due, calls Compose and shows the rectangles that
+// TakeComposedRects returns.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/clock.h"
+#include "toolkit/control.h"
+
+namespace monostabil {
+
+class TTimer;
+
+class TForm : public TControl {
+ public:
+  // `client` is the client area's size; its Left and Top give the designed window position.
+  TForm(std::string name, const Rect& client, Clock& clock);
+  ~TForm() override;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { caption_ = std::move(caption); }
+  Rgb Color() const { return color_; }
+  Rgb BackgroundColor() const override { return color_; }
+  void SetColor(Rgb c);
+  Clock& GetClock() const { return *clock_; }
+
+  // Composing. The frame always holds the last composed picture of the client area.
+  const Bitmap& Frame() const { return frame_; }
+  void InvalidateRect(const Rect& window_rect);
+  void InvalidateAll() { InvalidateRect(frame_.Bounds()); }
+  bool HasInvalid() const { return !invalid_.empty(); }
+  // Composes every invalid rectangle again.
+  void Compose();
+  // Composes one rectangle at once (a paint area's Repaint).
+  void ComposeNow(const Rect& window_rect);
+  // The rectangles composed since the last call, for the host to show.
+  std::vector<Rect> TakeComposedRects();
+
+  // Input at window-client coordinates; only the left mouse button is routed.
+  void PressMouse(Point p);
+  void MoveMouse(Point p);
+  void ReleaseMouse(Point p);
+  void PressKey(Key key);
+  void ReleaseKey(Key key);
+  // The control that keyboard presses go to (the window's only tab stop).
+  void SetFocusControl(TControl* control) { focus_ = control; }
+
+  // Timers. NextTimerDue is the earliest time a running timer falls due.
+  std::optional<int64_t> NextTimerDue() const;
+  // Fires every running timer that is due now, each at most once.
+  void FireDueTimers();
+
+  // Called by the toolkit itself.
+  void RegisterTimer(TTimer* timer);
+  void UnregisterTimer(TTimer* timer);
+  void ControlHidden(TControl* control);
+
+ protected:
+  void Paint(Canvas& canvas) override;
+
+ private:
+  void ComposeRect(const Rect& r);
+
+  std::string caption_;
+  Rgb color_ = clWhite;
+  Clock* clock_;
+  Bitmap frame_;
+  std::vector<Rect> invalid_;
+  std::vector<Rect> composed_;
+  bool composing_ = false;
+
+  TControl* capture_ = nullptr;
+  TControl* focus_ = nullptr;
+  TControl* last_press_control_ = nullptr;
+  Point last_press_point_{};
+  int64_t last_press_time_ = 0;
+  bool last_press_was_double_ = false;
+
+  std::vector<TTimer*> timers_;
+};
+
+// Two presses on the same control count as a double-click when the second follows within
+// this time and this distance.
+inline constexpr int64_t kDoubleClickMs = 500;
+inline constexpr int kDoubleClickSlop = 4;
+
+}  // namespace monostabil

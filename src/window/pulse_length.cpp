@@ -1,0 +1,23 @@
+#include "window/pulse_length.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/circuit_model.h"
+
+namespace monostabil {
+
+int64_t PulseLengthTenths(int16_t R3, int16_t C) {
+  // The steps are kept in this order so the rounding sees exactly the same value every time.
+  const double a = static_cast<double>(R3) * std::numbers::ln2;
+  const double b = a * static_cast<double>(C);
+  const double c = b / 100.0;
+  return static_cast<int64_t>(std::nearbyint(c));
+}
+
+std::string PulseLengthText(int16_t R3, int16_t C) {
+  const int64_t tenths = PulseLengthTenths(R3, C);
+  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
+}
+
+}  // namespace monostabil

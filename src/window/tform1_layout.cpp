@@ -1,0 +1,214 @@
+// Builds every control of the window with its bounds, colours, fonts, captions and initial
+// visibility. Creation order is stacking order: within a parent a later picture lies above an
+// earlier one, and windowed controls lie above all pictures.
+#include <functional>
+
+#include "window/tform1.h"
+
+namespace monostabil {
+namespace {
+
+constexpr Rect kDesignedClient{58, 41, 609, 577};
+constexpr int kTickMs = 200;
+
+template <typename T>
+T* Place(TControl* parent, std::unique_ptr<T> control, const Rect& bounds) {
+  control->SetBounds(bounds);
+  return parent->Add(std::move(control));
+}
+
+TImage* AddImage(TControl* parent, const char* name, const Rect& bounds, bool visible,
+                 const Bitmap& picture, Transparency transparency = Transparency::kOpaque) {
+  auto image = std::make_unique<TImage>(name);
+  image->SetPicture(&picture, transparency);
+  image->SetVisible(visible);
+  return Place(parent, std::move(image), bounds);
+}
+
+TPaintBox* AddPaintBox(TControl* parent, const char* name, const Rect& bounds) {
+  return Place(parent, std::make_unique<TPaintBox>(name), bounds);
+}
+
+TLabel* AddLabel(TControl* parent, const char* name, int left, int top, const char* caption,
+                 std::shared_ptr<const Font> font) {
+  auto label = std::make_unique<TLabel>(name, std::move(font));
+  label->SetLeft(left);
+  label->SetTop(top);
+  label->SetCaption(caption);
+  return parent->Add(std::move(label));
+}
+
+}  // namespace
+
+TForm1::TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork)
+    : TForm("Form1", kDesignedClient, clock) {
+  SetCaption("Monostabiln\u00ed obvod");
+  SetColor(clWhite);
+  BuildControls(fonts, artwork);
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
+  const auto times_bold =
+      fonts.Open({"Times New Roman", 16, FontWeight::kBold, FontSlant::kUpright});
+  const auto times_bold_italic =
+      fonts.Open({"Times New Roman", 16, FontWeight::kBold, FontSlant::kItalic});
+  const auto symbol_bold = fonts.Open({"Symbol", 16, FontWeight::kBold, FontSlant::kUpright});
+  const auto symbol_bold_italic = fonts.Open({"Symbol", 16, FontWeight::kBold, FontSlant::kItalic});
+  const auto sans_bold_small =
+      fonts.Open({"MS Sans Serif", 11, FontWeight::kBold, FontSlant::kUpright});
+  const auto panel_font =
+      fonts.Open({"Times New Roman", 11, FontWeight::kBold, FontSlant::kUpright});
+  const auto button_font =
+      fonts.Open({"Times New Roman", 13, FontWeight::kBold, FontSlant::kUpright});
+
+  auto panel3 = std::make_unique<TPanel>("Panel3");
+  panel3->SetColor(clWhite);
+  panel3->SetBevelOuter(BevelStyle::kNone);
+  Panel3 = Place(this, std::move(panel3), Rect{0, 0, 609, 577});
+
+  constexpr auto kClear = Transparency::kTransparent;
+  TControl* p3 = Panel3;
+  OverlayControls& o = overlays;
+  IndicatorControls& ind = indicators;
+
+  // The pictures and paint areas of the white client panel, bottom layer first.
+  Image4 = AddImage(p3, "Image4", {120, 8, 489, 257}, true, art.schematic);
+  PaintBox5 = AddPaintBox(p3, "PaintBox5", {16, 529, 562, 41});
+  PaintBox4 = AddPaintBox(p3, "PaintBox4", {16, 352, 562, 48});
+  PaintBox3 = AddPaintBox(p3, "PaintBox3", {16, 473, 562, 41});
+  PaintBox2 = AddPaintBox(p3, "PaintBox2", {16, 414, 562, 43});
+  PaintBox1 = AddPaintBox(p3, "PaintBox1", {16, 295, 562, 41});
+  o.Image8 = AddImage(p3, "Image8", {291, 128, 30, 2}, false, art.strip_blue_h);
+  Image76 = AddImage(p3, "Image76", {312, 185, 85, 25}, true, art.patch_white);
+  ind.right.at_zero = AddImage(p3, "Image73", {540, 168, 25, 33}, true, art.needle_zero);
+  ind.right.at_mid = AddImage(p3, "Image71", {540, 168, 25, 33}, false, art.needle_mid);
+  o.Image7 = AddImage(p3, "Image7", {522, 25, 70, 4}, false, art.strip_red_h);
+  ind.right.at_ucc = AddImage(p3, "Image69", {540, 168, 25, 33}, false, art.needle_ucc);
+  ind.left.at_ucc = AddImage(p3, "Image68", {136, 168, 25, 33}, false, art.needle_ucc);
+  ind.left.at_mid = AddImage(p3, "Image66", {136, 168, 25, 33}, false, art.needle_mid);
+  ind.left.at_zero = AddImage(p3, "Image64", {136, 168, 25, 33}, true, art.needle_zero);
+  ind.Image63 = AddImage(p3, "Image63", {456, 104, 10, 10}, false, art.plus_mark);
+  ind.Image62 = AddImage(p3, "Image62", {430, 104, 10, 10}, false, art.plus_mark);
+  o.Image6 = AddImage(p3, "Image6", {201, 232, 306, 2}, false, art.strip_red_h);
+  ind.Image59 = AddImage(p3, "Image59", {444, 141, 7, 0}, true, art.charge_bar);
+  Image57 = AddImage(p3, "Image57", {374, 181, 25, 2}, true, art.patch_bar);
+  Image52 = AddImage(p3, "Image52", {376, 181, 33, 2}, true, art.patch_bar);
+  o.Image5 = AddImage(p3, "Image5", {384, 25, 124, 2}, false, art.strip_red_h);
+  Image47 = AddImage(p3, "Image47", {381, 104, 25, 24}, true, art.patch_corner);
+  o.Image43 = AddImage(p3, "Image43", {392, 128, 45, 2}, false, art.strip_blue_h);
+  o.Image39 = AddImage(p3, "Image39", {195, 128, 38, 2}, false, art.strip_blue_h);
+  o.Image37 = AddImage(p3, "Image37", {384, 183, 95, 2}, false, art.strip_blue_h);
+  o.Image35 = AddImage(p3, "Image35", {225, 183, 96, 2}, false, art.strip_blue_h);
+  Image33 = AddImage(p3, "Image33", {0, 292, 605, 285}, true, art.axes, kClear);
+  o.Image32 = AddImage(p3, "Image32", {383, 112, 2, 15}, false, art.strip_blue_v);
+  o.Image3 = AddImage(p3, "Image3", {328, 135, 48, 49}, false, art.dash_down_right, kClear);
+  o.Image29 = AddImage(p3, "Image29", {510, 232, 80, 4}, false, art.strip_red_h);
+  ind.right.tint = AddImage(p3, "Image27", {480, 161, 41, 49}, false, art.tint_t2, kClear);
+  ind.left.tint = AddImage(p3, "Image26", {180, 161, 41, 50}, false, art.tint_t1, kClear);
+  o.Image25 = AddImage(p3, "Image25", {509, 200, 2, 30}, false, art.strip_red_v);
+  o.Image24 = AddImage(p3, "Image24", {194, 202, 2, 28}, false, art.strip_red_v);
+  o.Image23 = AddImage(p3, "Image23", {510, 122, 2, 40}, false, art.strip_red_v);
+  o.Image22 = AddImage(p3, "Image22", {193, 104, 2, 30}, false, art.strip_blue_v);
+  o.Image21 = AddImage(p3, "Image21", {510, 104, 2, 23}, false, art.strip_red_v);
+  o.Image20 = AddImage(p3, "Image20", {193, 25, 2, 30}, false, art.strip_blue_v);
+  o.Image2 = AddImage(p3, "Image2", {464, 128, 45, 2}, false, art.strip_blue_h);
+  o.Image19 = AddImage(p3, "Image19", {193, 104, 2, 30}, false, art.strip_red_v);
+  o.Image18 = AddImage(p3, "Image18", {193, 136, 2, 25}, false, art.strip_red_v);
+  o.Image17 = AddImage(p3, "Image17", {384, 25, 124, 2}, false, art.strip_blue_h);
+  o.Image16 = AddImage(p3, "Image16", {193, 25, 193, 2}, false, art.strip_blue_h);
+  o.Image15 = AddImage(p3, "Image15", {510, 104, 2, 23}, false, art.strip_blue_v);
+  o.Image14 = AddImage(p3, "Image14", {510, 24, 2, 30}, false, art.strip_blue_v);
+  o.Image13 = AddImage(p3, "Image13", {510, 24, 2, 30}, false, art.strip_red_v);
+  o.Image12 = AddImage(p3, "Image12", {193, 25, 2, 30}, false, art.strip_red_v);
+  o.Image11 = AddImage(p3, "Image11", {383, 24, 2, 31}, false, art.strip_blue_v);
+  o.Image10 = AddImage(p3, "Image10", {334, 115, 46, 61}, false, art.dash_down_left, kClear);
+  o.Image1 = AddImage(p3, "Image1", {193, 25, 193, 2}, false, art.strip_red_h);
+
+  // The sky-blue control panel with its labels, the spinner backdrop and the buttons.
+  auto panel1 = std::make_unique<TPanel>("Panel1");
+  panel1->SetColor(clSkyBlue);
+  panel1->SetBevelOuter(BevelStyle::kRaised);
+  panel1->SetBevelWidth(1);
+  Panel1 = Place(p3, std::move(panel1), Rect{0, 0, 113, 289});
+  TControl* p1 = Panel1;
+  Label10 = AddLabel(p1, "Label10", 3, 112, "R  = ", times_bold_italic);
+  Label2 = AddLabel(p1, "Label2", 74, 112, "\u03A9", symbol_bold);
+  Label3 = AddLabel(p1, "Label3", 64, 112, "k", times_bold);
+  Label4 = AddLabel(p1, "Label4", 38, 112, "300", times_bold);
+  Label5 = AddLabel(p1, "Label5", 8, 152, "C = ", times_bold_italic);
+  Label6 = AddLabel(p1, "Label6", 35, 152, "50", times_bold);
+  Label7 = AddLabel(p1, "Label7", 59, 152, "\u00B5", symbol_bold);
+  Label8 = AddLabel(p1, "Label8", 72, 152, "F", times_bold);
+  Label9 = AddLabel(p1, "Label9", 11, 200, "\u03C4", symbol_bold_italic);
+  Label1 = AddLabel(p1, "Label1", 22, 200, "ln2 =", times_bold);
+  Label11 = AddLabel(p1, "Label11", 59, 200, "10,4 s", times_bold);
+  Image9 = AddImage(p1, "Image9", {89, 107, 25, 73}, true, art.spinner_backdrop);
+  Label12 = AddLabel(p1, "Label12", 14, 120, "3", sans_bold_small);
+
+  auto panel2 = std::make_unique<TPanel>("Panel2");
+  panel2->SetCaption("START");
+  panel2->SetFont(panel_font);
+  panel2->SetColor(clBtnFace);
+  panel2->SetBevelOuter(BevelStyle::kRaised);
+  panel2->SetBevelWidth(3);
+  panel2->OnClick = [this] { Panel2Click(); };
+  Panel2 = Place(p1, std::move(panel2), Rect{27, 24, 59, 25});
+
+  auto up_down1 = std::make_unique<TUpDown>("UpDown1");
+  up_down1->SetMin(100);
+  up_down1->SetMax(500);
+  up_down1->SetIncrement(100);
+  up_down1->SetPosition(300);
+  up_down1->OnClick = [this](UpDownButton b) { UpDown1Click(b); };
+  UpDown1 = Place(p1, std::move(up_down1), Rect{92, 110, 17, 25});
+
+  auto up_down2 = std::make_unique<TUpDown>("UpDown2");
+  up_down2->SetMin(10);
+  up_down2->SetMax(100);
+  up_down2->SetIncrement(10);
+  up_down2->SetPosition(50);
+  up_down2->OnClick = [this](UpDownButton b) { UpDown2Click(b); };
+  UpDown2 = Place(p1, std::move(up_down2), Rect{92, 150, 17, 25});
+
+  auto button5 = std::make_unique<TButton>("Button5");
+  button5->SetCaption("impuls  - Ug");
+  button5->SetFont(button_font);
+  button5->OnClick = [this] { Button5Click(); };
+  Button5 = Place(p3, std::move(button5), Rect{8, 248, 91, 25});
+  SetFocusControl(Button5);
+
+  PaintBox1->OnPaint = [this](TCanvas& c) { PaintBox1Paint(c); };
+  PaintBox2->OnPaint = [this](TCanvas& c) { PaintBox2Paint(c); };
+  PaintBox3->OnPaint = [this](TCanvas& c) { PaintBox3Paint(c); };
+  PaintBox4->OnPaint = [this](TCanvas& c) { PaintBox4Paint(c); };
+  PaintBox5->OnPaint = [this](TCanvas& c) { PaintBox5Paint(c); };
+
+  Timer1 = std::make_unique<TTimer>(*this);
+  Timer1->SetInterval(kTickMs);
+  Timer1->SetEnabled(false);
+  Timer1->OnTimer = [this] { cas(); };
+}
+
+void TForm1::FormCreate() {
+  InitTraces(model_);
+}
+
+TControl* TForm1::FindControl(std::string_view name) {
+  std::function<TControl*(TControl*)> find = [&](TControl* c) -> TControl* {
+    if (c->Name() == name) {
+      return c;
+    }
+    for (const auto& child : c->Children()) {
+      if (TControl* hit = find(child.get())) {
+        return hit;
+      }
+    }
+    return nullptr;
+  };
+  return find(this);
+}
+
+}  // namespace monostabil
