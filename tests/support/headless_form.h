@@ -1,0 +1,35 @@
+// A test fixture piece: the real main window on the headless host with a virtual clock.
+// Fonts and pictures are made once per test program; every HeadlessForm is a fresh window.
+#pragma once
+
+#include <memory>
+
+#include "artwork/artwork.h"
+#include "platform/headless/headless_host.h"
+#include "toolkit/font.h"
+#include "window/tform1.h"
+
+namespace monostabil::testing {
+
+// The installed faces, opened once; the test aborts if none can be found.
+FontProvider& TestFonts();
+// Every picture, drawn once.
+const Artwork& TestArtwork();
+
+struct HeadlessForm {
+  HeadlessForm();
+  VirtualClock clock;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<HeadlessHost> host;
+
+  // Clicks the middle of a control of the window, found by name.
+  void ClickControl(std::string_view name);
+  // START/STOP and the trigger button.
+  void ClickStartStop() { ClickControl("Panel2"); }
+  void ClickTrigger() { ClickControl("Button5"); }
+  // Lets `ticks` timer intervals of 200 ms pass.
+  void Ticks(int ticks) { host->Advance(200 * static_cast<int64_t>(ticks)); }
+  Rgb Pixel(int x, int y) { return host->Pixel(x, y); }
+};
+
+}  // namespace monostabil::testing
