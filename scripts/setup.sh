@@ -7,6 +7,7 @@ monostabil_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2 libpng-dev
   libgtest-dev libbenchmark-dev
+  fonts-dejavu-core
   xvfb xdotool x11-apps wmctrl
 )
 

@@ -29,7 +29,8 @@ Artwork DrawArtwork(FontProvider& fonts) {
   art.patch_white = DrawWhitePatch();
   art.patch_corner = DrawCornerPatch();
   art.patch_bar = DrawBarPatch();
-  art.strip_red_h = DrawCurrentStrip(kStripRed, StripDirection::kHorizontal, kHorizontalStripLength);
+  art.strip_red_h =
+      DrawCurrentStrip(kStripRed, StripDirection::kHorizontal, kHorizontalStripLength);
   art.strip_blue_h =
       DrawCurrentStrip(kStripBlue, StripDirection::kHorizontal, kHorizontalStripLength);
   art.strip_red_v = DrawCurrentStrip(kStripRed, StripDirection::kUpright, kRedUprightStripLength);

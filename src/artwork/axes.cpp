@@ -9,7 +9,9 @@ namespace monostabil {
 
 namespace {
 
-constexpr Rect Box(int x0, int x1, int y0, int y1) { return Rect::FromInclusive(x0, x1, y0, y1); }
+constexpr Rect Box(int x0, int x1, int y0, int y1) {
+  return Rect::FromInclusive(x0, x1, y0, y1);
+}
 
 constexpr int kVoltageAxisX = 575;
 

@@ -12,8 +12,8 @@ namespace {
 void DrawNeedleAtZero(const Plotter& plotter) {
   plotter.Band45(11, 27, 5, +1, 2);
   constexpr InclusiveArea kHead[] = {
-      {0, 1, 5, 5}, {0, 3, 6, 6}, {0, 5, 7, 7}, {0, 3, 8, 8}, {5, 5, 8, 8},
-      {1, 1, 9, 9}, {3, 4, 9, 9}, {1, 2, 10, 10}, {4, 5, 10, 10},
+      {0, 1, 5, 5}, {0, 3, 6, 6}, {0, 5, 7, 7},   {0, 3, 8, 8},   {5, 5, 8, 8},
+      {1, 1, 9, 9}, {3, 4, 9, 9}, {1, 3, 10, 10}, {4, 5, 10, 10},
   };
   for (const InclusiveArea& a : kHead) {
     plotter.Fill(a);
@@ -23,7 +23,8 @@ void DrawNeedleAtZero(const Plotter& plotter) {
 // The needle at mid-scale stands straight up along column 13 under a small arrowhead.
 void DrawNeedleAtMidScale(const Plotter& plotter) {
   constexpr InclusiveArea kNeedle[] = {
-      {13, 13, 4, 28}, {13, 13, 0, 0}, {12, 14, 1, 2}, {11, 11, 3, 3}, {13, 13, 3, 3}, {15, 15, 3, 3},
+      {13, 13, 4, 28}, {13, 13, 0, 0}, {12, 14, 1, 2},
+      {11, 11, 3, 3},  {13, 13, 3, 3}, {15, 15, 3, 3},
   };
   for (const InclusiveArea& a : kNeedle) {
     plotter.Fill(a);
@@ -60,6 +61,8 @@ Bitmap DrawPlusMark() {
   return picture;
 }
 
-Bitmap DrawChargeBar() { return Bitmap(7, 28, kStripRed); }
+Bitmap DrawChargeBar() {
+  return Bitmap(7, 28, kStripRed);
+}
 
 }  // namespace monostabil

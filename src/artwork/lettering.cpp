@@ -57,9 +57,8 @@ Rgb Darken(Rgb under, int coverage) {
 
 void DrawLettering(const Plotter& plotter, FontProvider& fonts, const Lettering& lettering) {
   for (int size = kLargestSize; size >= kSmallestSize; --size) {
-    const std::shared_ptr<const Font> font =
-        fonts.Open(FontSpec{std::string(kLetteringFamily), size, lettering.face.weight,
-                            lettering.face.slant});
+    const std::shared_ptr<const Font> font = fonts.Open(
+        FontSpec{std::string(kLetteringFamily), size, lettering.face.weight, lettering.face.slant});
     if (!font) {
       return;
     }

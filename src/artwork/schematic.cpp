@@ -145,10 +145,10 @@ void DrawDiagramLines(const Plotter& plotter) {
   for (const InclusiveArea& a : kResistors) {
     DrawOutline(plotter, a);
   }
-  for (const auto& table : {std::span<const InclusiveArea>(kPlates),
-                            std::span<const InclusiveArea>(kGroundSymbol),
-                            std::span<const InclusiveArea>(kOutputArrow),
-                            std::span<const InclusiveArea>(kSupplyPlus)}) {
+  for (const auto& table :
+       {std::span<const InclusiveArea>(kPlates), std::span<const InclusiveArea>(kGroundSymbol),
+        std::span<const InclusiveArea>(kOutputArrow),
+        std::span<const InclusiveArea>(kSupplyPlus)}) {
     for (const InclusiveArea& a : table) {
       plotter.Fill(a);
     }

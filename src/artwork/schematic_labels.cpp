@@ -10,7 +10,9 @@ namespace monostabil {
 
 namespace {
 
-constexpr Rect Box(int x0, int x1, int y0, int y1) { return Rect::FromInclusive(x0, x1, y0, y1); }
+constexpr Rect Box(int x0, int x1, int y0, int y1) {
+  return Rect::FromInclusive(x0, x1, y0, y1);
+}
 
 constexpr LetterFace kMeterZeroFace{FontWeight::kBold, FontSlant::kItalic};
 
@@ -23,7 +25,7 @@ constexpr Lettering kPartLabels[] = {
     {kSubscriptFace, U"3", Box(367, 371, 78, 85)},
     {kCapitalFace, U"R", Box(519, 527, 71, 80)},  // R4, right of R4
     {kSubscriptFace, U"4", Box(528, 533, 78, 85)},
-    {kCapitalFace, U"C", Box(443, 450, 94, 103)},  // above C
+    {kCapitalFace, U"C", Box(443, 450, 94, 103)},   // above C
     {kCapitalFace, U"T", Box(219, 226, 156, 165)},  // T1, upper right of its circle
     {kSubscriptFace, U"1", Box(224, 227, 162, 169)},
     {kCapitalFace, U"T", Box(474, 481, 149, 158)},  // T2, upper left of its circle

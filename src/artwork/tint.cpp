@@ -17,7 +17,7 @@ Bitmap DrawTransistorTint() {
   DrawDiagramLines(plotter);
   for (int y = box.top; y < box.Bottom(); ++y) {
     for (int x = box.left; x < box.Right(); ++x) {
-      if (InsideEllipse(box, kRingWidth, x, y) && plotter.At(x, y) == clWhite) {
+      if (InsideRing(box, x, y) && plotter.At(x, y) == clWhite) {
         plotter.Set(x, y, kTintYellow);
       }
     }

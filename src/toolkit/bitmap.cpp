@@ -1,6 +1,7 @@
 #include "toolkit/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace monostabil {
 
@@ -16,13 +17,16 @@ void Bitmap::Fill(const Rect& area, Rgb c) {
   if (r.IsEmpty()) {
     return;
   }
-  for (int y = r.top; y < r.Bottom(); ++y) {
-    uint8_t* p = &pixels_[Offset(r.left, y)];
-    for (int x = 0; x < r.width; ++x, p += 3) {
-      p[0] = c.r;
-      p[1] = c.g;
-      p[2] = c.b;
-    }
+  // The first row pixel by pixel, every further row copied from it.
+  uint8_t* first = &pixels_[Offset(r.left, r.top)];
+  for (int x = 0; x < r.width; ++x) {
+    first[3 * x] = c.r;
+    first[3 * x + 1] = c.g;
+    first[3 * x + 2] = c.b;
+  }
+  const size_t bytes = static_cast<size_t>(r.width) * 3;
+  for (int y = r.top + 1; y < r.Bottom(); ++y) {
+    std::memcpy(&pixels_[Offset(r.left, y)], first, bytes);
   }
 }
 

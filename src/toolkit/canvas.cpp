@@ -1,5 +1,6 @@
 #include "toolkit/canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,14 +27,31 @@ void Canvas::FillRect(const Rect& r, Rgb c) {
 }
 
 void Canvas::Square(int x, int y, int size, Rgb c) {
-  if (size <= 1) {
-    SetPixel(x, y, c);
-  } else {
-    FillRect(Rect{x, y, size, size}, c);
+  // The pen's square, clipped; the traces draw thousands of these on every tick.
+  const int x0 = std::max(x + origin_.x, clip_.left);
+  const int y0 = std::max(y + origin_.y, clip_.top);
+  const int x1 = std::min(x + origin_.x + size, clip_.Right());
+  const int y1 = std::min(y + origin_.y + size, clip_.Bottom());
+  for (int ty = y0; ty < y1; ++ty) {
+    uint8_t* p = target_->Row(ty) + x0 * 3;
+    for (int tx = x0; tx < x1; ++tx, p += 3) {
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+    }
   }
 }
 
 void Canvas::Line(Point a, Point b, const Pen& pen) {
+  // A level or upright line is one rectangle: the union of the pen's squares along it.
+  if (a.y == b.y) {
+    FillRect(Rect{std::min(a.x, b.x), a.y, std::abs(b.x - a.x) + pen.width, pen.width}, pen.color);
+    return;
+  }
+  if (a.x == b.x) {
+    FillRect(Rect{a.x, std::min(a.y, b.y), pen.width, std::abs(b.y - a.y) + pen.width}, pen.color);
+    return;
+  }
   // Bresenham: every pixel of the one-pixel line gets the pen's square.
   const int dx = std::abs(b.x - a.x);
   const int dy = -std::abs(b.y - a.y);
@@ -89,6 +107,23 @@ void Canvas::Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent) {
         d[0] = s[0];
         d[1] = s[1];
         d[2] = s[2];
+      }
+    }
+  }
+}
+
+void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
+  const int ox = at.x + origin_.x;
+  const int oy = at.y + origin_.y;
+  const Rect dest = Rect{ox, oy, src.Width(), src.Height()}.Intersect(clip_);
+  for (int ty = dest.top; ty < dest.Bottom(); ++ty) {
+    const int sy = ty - oy;
+    for (const OpaqueRun* run = runs.RowBegin(sy); run != runs.RowEnd(sy); ++run) {
+      const int x0 = std::max(run->x0 + ox, dest.left);
+      const int x1 = std::min(run->x1 + ox, dest.Right());
+      if (x0 < x1) {
+        std::memcpy(target_->Row(ty) + x0 * 3, src.Row(sy) + (x0 - ox) * 3,
+                    static_cast<size_t>(x1 - x0) * 3);
       }
     }
   }

@@ -77,18 +77,31 @@ void TControl::SetVisible(bool v) {
 }
 
 void TControl::PaintTree(Canvas& canvas) {
-  Paint(canvas);
+  // A windowed child paints all of its rectangle; where one covers the whole area being
+  // composed, this control and its graphic children would only be painted over.
+  const Rect clip = canvas.LocalClip();
+  bool covered = false;
+  for (const auto& child : children_) {
+    if (child->kind_ == ControlKind::kWindowed && child->visible_ && child->bounds_.Contains(clip)) {
+      covered = true;
+      break;
+    }
+  }
+  if (!covered) {
+    Paint(canvas);
+  }
   // Graphic children first, then windowed ones: a windowed control lies above every
   // graphic sibling whatever the order of creation.
   for (const ControlKind pass : {ControlKind::kGraphic, ControlKind::kWindowed}) {
+    if (covered && pass == ControlKind::kGraphic) {
+      continue;
+    }
     for (auto& child : children_) {
-      if (child->kind_ != pass || !child->visible_ || child->bounds_.IsEmpty()) {
+      if (child->kind_ != pass || !child->visible_ || child->bounds_.IsEmpty() ||
+          !child->bounds_.Intersects(clip)) {
         continue;
       }
       Canvas sub = canvas.Sub(child->bounds_);
-      if (sub.LocalClip().IsEmpty()) {
-        continue;
-      }
       child->PaintTree(sub);
     }
   }

@@ -5,6 +5,11 @@ namespace monostabil {
 void TImage::SetPicture(const Bitmap* picture, Transparency transparency) {
   picture_ = picture;
   transparency_ = transparency;
+  runs_ = OpaqueRuns();
+  if (picture_ != nullptr && !picture_->IsEmpty() && Transparent()) {
+    // The transparent colour is that of the picture's bottom-left pixel.
+    runs_ = OpaqueRuns(*picture_, picture_->At(0, picture_->Height() - 1));
+  }
   Invalidate();
 }
 
@@ -12,11 +17,11 @@ void TImage::Paint(Canvas& canvas) {
   if (picture_ == nullptr || picture_->IsEmpty()) {
     return;
   }
-  std::optional<Rgb> key;
-  if (transparency_ == Transparency::kTransparent) {
-    key = picture_->At(0, picture_->Height() - 1);
+  if (Transparent()) {
+    canvas.Blit(Point{0, 0}, *picture_, runs_);
+  } else {
+    canvas.Blit(Point{0, 0}, *picture_);
   }
-  canvas.Blit(Point{0, 0}, *picture_, key);
 }
 
 }  // namespace monostabil

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/control.h"
+#include "toolkit/opaque_runs.h"
 
 namespace monostabil {
 
@@ -24,6 +25,7 @@ class TImage : public TControl {
  private:
   const Bitmap* picture_ = nullptr;
   Transparency transparency_ = Transparency::kOpaque;
+  OpaqueRuns runs_;  // of a transparent picture
 };
 
 }  // namespace monostabil

@@ -179,11 +179,9 @@ TEST(FreeTypeFontProvider, CanvasTextIsGreyAntiAliasedInsideLineBox) {
       lowest_ink_row = y;
     }
   }
-  // None of these characters descends: the ink stands on the baseline, allowing the round
-  // bottom of the 3 to dip into the row below it.
-  const int baseline = at.y + font->Ascent();
-  EXPECT_GE(lowest_ink_row, baseline - 1);
-  EXPECT_LE(lowest_ink_row, baseline);
+  // None of these characters descends, and hinting sets their feet on the baseline, so the
+  // lowest ink is the row just above it.
+  EXPECT_EQ(lowest_ink_row, at.y + font->Ascent() - 1);
   EXPECT_GT(black, 20);
   EXPECT_GT(grey, 20);
 }

@@ -168,6 +168,35 @@ TEST(DashPhaseTest, WrapsFromEightToOne) {
   }
 }
 
+// Only the samples scroll; every point keeps its column through ticks in every state, the
+// trigger, STOP and START.
+TEST(TraceColumnsTest, NeverMove) {
+  const auto expect_columns = [](const CircuitModel& model, const char* moment) {
+    for (const TraceFill& fill : kTraceFills) {
+      const Trace& trace = model.*fill.trace;
+      for (int i = 0; i < kTracePoints; ++i) {
+        ASSERT_EQ(trace[i].X, 2 * (i + 1)) << fill.name << " point " << i << ", " << moment;
+      }
+    }
+  };
+  CircuitModel model;
+  InitTraces(model);
+  for (int run = 0; run < 2; ++run) {
+    StartRun(model);
+    ASSERT_NO_FATAL_FAILURE(expect_columns(model, "after START"));
+    for (int tick = 1; tick <= 90; ++tick) {
+      if (tick == 8) {
+        Trigger(model);
+        ASSERT_NO_FATAL_FAILURE(expect_columns(model, "after the trigger"));
+      }
+      Step(model, kInitialSpinners);
+      ASSERT_NO_FATAL_FAILURE(expect_columns(model, "after a tick"));
+    }
+    StopRun(model);
+    ASSERT_NO_FATAL_FAILURE(expect_columns(model, "after STOP"));
+  }
+}
+
 // A run started after STOP is indistinguishable from the first run: every point of every
 // trace, the counters and the levels.
 TEST(RestartTest, StartAfterStopRepeatsTheFirstRun) {
@@ -194,7 +223,7 @@ TEST(RestartTest, StartAfterStopRepeatsTheFirstRun) {
     for (int tick = 0; tick < kTicksCompared; ++tick) {
       SCOPED_TRACE(::testing::Message() << "tick " << tick + 1 << " of the new run");
       Step(model, {500, 100});
-      ExpectSameModel(model, first_run[tick]);
+      ASSERT_NO_FATAL_FAILURE(ExpectSameModel(model, first_run[tick]));
     }
   }
 }

@@ -180,7 +180,8 @@ CircuitModel ModelInFifthChargingTick(ChargingPhase phase, Spinners spinners) {
   } else {
     Steps(model, spinners, 8);
     Trigger(model);
-    while (model.CircuitState != StateRecovery) {
+    // A timing run ends within 214 ticks for every spinner pair.
+    for (int tick = 0; tick < 300 && model.CircuitState != StateRecovery; ++tick) {
       Step(model, spinners);
     }
     Steps(model, spinners, 5);

@@ -5,6 +5,7 @@
 #include FT_DRIVER_H
 #include FT_MODULE_H
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -64,6 +65,8 @@ class FreeTypeFontProvider final : public FontProvider {
     if (auto it = opened_.find(spec_key); it != opened_.end()) {
       return it->second;
     }
+    // A height below one pixel is drawn at one pixel rather than not at all.
+    const int pixel_height = std::max(spec.pixel_height, 1);
     // The best face first; if it cannot be opened, the next best, and so on through every
     // installed face, so that a missing or broken file never leaves a label without text.
     for (const Candidate& candidate : Candidates(spec)) {
@@ -72,9 +75,9 @@ class FreeTypeFontProvider final : public FontProvider {
         continue;
       }
       std::shared_ptr<const Font>& font =
-          fonts_[FontKey{candidate.file, candidate.index, spec.pixel_height, candidate.synthetic}];
+          fonts_[FontKey{candidate.file, candidate.index, pixel_height, candidate.synthetic}];
       if (!font) {
-        font = FreeTypeFont::Create(std::move(face), spec.pixel_height, candidate.synthetic);
+        font = FreeTypeFont::Create(std::move(face), pixel_height, candidate.synthetic);
       }
       if (font) {
         opened_.emplace(spec_key, font);
@@ -166,6 +169,8 @@ std::unique_ptr<FontProvider> CreateProvider(ConfigHandle config, const std::str
   LibraryHandle library(raw_library, [](FT_Library l) { FT_Done_FreeType(l); });
   // The classic bytecode hinting also fits the glyphs horizontally, as the desktop the
   // labels were laid out on did; its whole-pixel advances give the labels their widths.
+  // A FreeType built without it keeps its default hinting, whose widths differ by a pixel
+  // at most.
   FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
   FT_Property_Set(raw_library, "truetype", "interpreter-version", &interpreter);
 

@@ -1,0 +1,69 @@
+// The keyboard presses the focused button: Space holds it down like the mouse and clicks on
+// release, Enter clicks at once.
+#include <gtest/gtest.h>
+
+#include "toolkit/button.h"
+#include "toolkit_bench.h"
+
+namespace monostabil::testing {
+namespace {
+
+struct KeyBench {
+  KeyBench() {
+    auto made = std::make_unique<TButton>("Button");
+    made->OnClick = [this] { ++clicks; };
+    button = bench.Put(&bench.form, std::move(made), Rect{10, 10, 30, 20});
+    bench.form.SetFocusControl(button);
+  }
+  ToolkitBench bench;
+  TButton* button = nullptr;
+  int clicks = 0;
+};
+
+TEST(ButtonKeys, SpacePressesOnKeyDownAndClicksOnKeyUp) {
+  KeyBench b;
+  const Rgb released_edge = b.bench.Pixel(10, 10);
+  b.bench.host.PressKey(Key::kSpace);
+  EXPECT_TRUE(b.button->Pressed());
+  EXPECT_NE(b.bench.Pixel(10, 10), released_edge);
+  EXPECT_EQ(b.clicks, 0);
+
+  b.bench.host.ReleaseKey(Key::kSpace);
+  EXPECT_EQ(b.clicks, 1);
+  EXPECT_FALSE(b.button->Pressed());
+  EXPECT_EQ(b.bench.Pixel(10, 10), released_edge);
+}
+
+TEST(ButtonKeys, EnterClicksAtOnce) {
+  KeyBench b;
+  b.bench.host.PressKey(Key::kEnter);
+  EXPECT_EQ(b.clicks, 1);
+  EXPECT_FALSE(b.button->Pressed());
+  b.bench.host.ReleaseKey(Key::kEnter);
+  EXPECT_EQ(b.clicks, 1);
+}
+
+TEST(ButtonKeys, OtherKeysAndAnUnfocusedButtonDoNothing) {
+  KeyBench b;
+  b.bench.host.PressKey(Key::kOther);
+  b.bench.host.ReleaseKey(Key::kOther);
+  b.bench.host.PressKey(Key::kEscape);
+  b.bench.host.ReleaseKey(Key::kEscape);
+  EXPECT_EQ(b.clicks, 0);
+
+  b.bench.form.SetFocusControl(nullptr);
+  b.bench.host.PressKey(Key::kEnter);
+  b.bench.host.PressKey(Key::kSpace);
+  b.bench.host.ReleaseKey(Key::kSpace);
+  EXPECT_EQ(b.clicks, 0);
+}
+
+// A key-up whose key-down went elsewhere (the focus came to the button in between) is no click.
+TEST(ButtonKeys, SpaceReleasedWithoutItsPressDoesNotClick) {
+  KeyBench b;
+  b.bench.host.ReleaseKey(Key::kSpace);
+  EXPECT_EQ(b.clicks, 0);
+}
+
+}  // namespace
+}  // namespace monostabil::testing

@@ -1,0 +1,83 @@
+// Which of two overlapping siblings is drawn on top, and which one a press lands on.
+#include <gtest/gtest.h>
+
+#include "toolkit/image.h"
+#include "toolkit/panel.h"
+#include "toolkit_bench.h"
+
+namespace monostabil::testing {
+namespace {
+
+enum class Kind { kGraphic, kWindowed };
+
+struct StackCase {
+  const char* name;
+  Kind first;   // created first, red, at 8, 8
+  Kind second;  // created second, green, at 16, 16
+  Rgb on_top;   // the colour where both overlap
+};
+
+std::unique_ptr<TControl> Make(Kind kind, const char* name, const Bitmap& picture) {
+  if (kind == Kind::kGraphic) {
+    auto image = std::make_unique<TImage>(name);
+    image->SetPicture(&picture);
+    return image;
+  }
+  auto panel = std::make_unique<TPanel>(name);
+  panel->SetColor(picture.At(0, 0));
+  panel->SetBevelOuter(BevelStyle::kNone);
+  return panel;
+}
+
+class Stacking : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(Stacking, OverlapShowsTheUpperSibling) {
+  const StackCase& c = GetParam();
+  const Bitmap red = Solid(20, 20, kRed);
+  const Bitmap green = Solid(20, 20, kGreen);
+  ToolkitBench bench;
+  TControl* first = bench.Put(&bench.form, Make(c.first, "First", red), Rect{8, 8, 20, 20});
+  TControl* second = bench.Put(&bench.form, Make(c.second, "Second", green), Rect{16, 16, 20, 20});
+
+  EXPECT_EQ(bench.Pixel(10, 10), kRed);    // only the first
+  EXPECT_EQ(bench.Pixel(33, 33), kGreen);  // only the second
+  EXPECT_TRUE(bench.AllOf(Rect{16, 16, 12, 12}, c.on_top));
+
+  // Composing only the overlap again must give the same order.
+  bench.form.InvalidateRect(Rect{18, 18, 4, 4});
+  EXPECT_TRUE(bench.AllOf(Rect{16, 16, 12, 12}, c.on_top));
+
+  // A press lands on the control drawn on top.
+  TControl* upper = c.on_top == kRed ? first : second;
+  EXPECT_EQ(bench.form.HitTest(Point{20, 20}), upper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Siblings, Stacking,
+    ::testing::Values(StackCase{"LaterPictureAboveEarlier", Kind::kGraphic, Kind::kGraphic, kGreen},
+                      StackCase{"LaterPanelAboveEarlier", Kind::kWindowed, Kind::kWindowed, kGreen},
+                      StackCase{"PanelAboveLaterPicture", Kind::kWindowed, Kind::kGraphic, kRed},
+                      StackCase{"LaterPanelAbovePicture", Kind::kGraphic, Kind::kWindowed, kGreen}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A child is drawn inside its parent only: a picture reaching past a panel's edge is cut there,
+// and the panel's own colour shows around it.
+TEST(Stacking, ChildIsClippedToItsParent) {
+  const Bitmap red = Solid(30, 30, kRed);
+  ToolkitBench bench;
+  auto panel = std::make_unique<TPanel>("Panel");
+  panel->SetColor(kNavy);
+  panel->SetBevelOuter(BevelStyle::kNone);
+  TPanel* p = bench.Put(&bench.form, std::move(panel), Rect{10, 10, 20, 20});
+  auto image = std::make_unique<TImage>("Image");
+  image->SetPicture(&red);
+  bench.Put(p, std::move(image), Rect{10, 10, 30, 30});  // at window 20, 20
+
+  EXPECT_TRUE(bench.AllOf(Rect{20, 20, 10, 10}, kRed));
+  EXPECT_EQ(bench.Pixel(19, 25), kNavy);
+  EXPECT_EQ(bench.CountOf(Rect{30, 0, 34, 48}, kRed), 0);
+  EXPECT_EQ(bench.CountOf(Rect{0, 30, 64, 18}, kRed), 0);
+}
+
+}  // namespace
+}  // namespace monostabil::testing

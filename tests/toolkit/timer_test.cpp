@@ -1,0 +1,94 @@
+// The timer on the virtual clock: one interval to the first event, no events made up after
+// a stall, and switching it off or on from its own handler.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "toolkit/timer.h"
+#include "toolkit_bench.h"
+
+namespace monostabil::testing {
+namespace {
+
+struct TimerBench {
+  TimerBench() {
+    timer.SetInterval(200);
+    timer.OnTimer = [this] {
+      ++ticks;
+      if (on_tick) {
+        on_tick();
+      }
+    };
+  }
+  ToolkitBench bench;
+  TTimer timer{bench.form};
+  int ticks = 0;
+  std::function<void()> on_tick;
+};
+
+TEST(Timer, FirstTickComesOneIntervalAfterEnabling) {
+  TimerBench t;
+  t.bench.host.Advance(70);  // enabling at an odd time: the interval counts from here
+  t.timer.SetEnabled(true);
+  t.bench.host.Advance(199);
+  EXPECT_EQ(t.ticks, 0);
+  t.bench.host.Advance(1);
+  EXPECT_EQ(t.ticks, 1);
+}
+
+TEST(Timer, EveryIntervalWhileIdle) {
+  TimerBench t;
+  t.timer.SetEnabled(true);
+  t.bench.host.Advance(1000);
+  EXPECT_EQ(t.ticks, 5);
+  t.bench.host.Advance(199);
+  EXPECT_EQ(t.ticks, 5);
+}
+
+TEST(Timer, StallGivesOneTickAndTheIntervalRestartsAfterIt) {
+  TimerBench t;
+  t.timer.SetEnabled(true);
+  t.bench.host.Stall(1000);
+  EXPECT_EQ(t.ticks, 1);
+  t.bench.host.Advance(199);
+  EXPECT_EQ(t.ticks, 1);
+  t.bench.host.Advance(1);
+  EXPECT_EQ(t.ticks, 2);
+}
+
+TEST(Timer, DisabledByItsHandlerTicksNoMore) {
+  TimerBench t;
+  t.on_tick = [&t] { t.timer.SetEnabled(false); };
+  t.timer.SetEnabled(true);
+  t.bench.host.Advance(1000);
+  EXPECT_EQ(t.ticks, 1);
+  EXPECT_FALSE(t.bench.form.NextTimerDue().has_value());
+}
+
+TEST(Timer, ReenablingRestartsTheInterval) {
+  TimerBench t;
+  t.timer.SetEnabled(true);
+  t.bench.host.Advance(150);
+  t.timer.SetEnabled(false);
+  t.bench.host.Advance(100);  // past the old due time at 200
+  EXPECT_EQ(t.ticks, 0);
+  t.timer.SetEnabled(true);  // at 250
+  t.bench.host.Advance(199);
+  EXPECT_EQ(t.ticks, 0);
+  t.bench.host.Advance(1);
+  EXPECT_EQ(t.ticks, 1);
+}
+
+TEST(Timer, SwitchedOffAndOnInItsHandlerStartsAFreshInterval) {
+  TimerBench t;
+  t.on_tick = [&t] {
+    t.timer.SetEnabled(false);
+    t.timer.SetEnabled(true);
+  };
+  t.timer.SetEnabled(true);
+  t.bench.host.Advance(1000);
+  EXPECT_EQ(t.ticks, 5);
+}
+
+}  // namespace
+}  // namespace monostabil::testing
