@@ -13,7 +13,7 @@ void DrawNeedleAtZero(const Plotter& plotter) {
   plotter.Band45(11, 27, 5, +1, 2);
   constexpr InclusiveArea kHead[] = {
       {0, 1, 5, 5}, {0, 3, 6, 6}, {0, 5, 7, 7},   {0, 3, 8, 8},   {5, 5, 8, 8},
-      {1, 1, 9, 9}, {3, 4, 9, 9}, {1, 3, 10, 10}, {4, 5, 10, 10},
+      {1, 1, 9, 9}, {3, 4, 9, 9}, {1, 2, 10, 10}, {4, 5, 10, 10},
   };
   for (const InclusiveArea& a : kHead) {
     plotter.Fill(a);
