@@ -3,11 +3,20 @@
 # address and undefined-behaviour sanitizers. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh
+# The browser test's packages too (emscripten, chromium): the suite checks the web page.
+bash scripts/setup.sh browser-test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
+
+# Where chromium is installed, the browser build and its test's driver too: the release
+# configure below then registers the browser test with CTest.
+if [ -x /usr/bin/chromium ]; then
+  echo "== web =="
+  ./build-web.sh
+  npm ci --prefix tests/web --no-audit --no-fund
+fi
 
 for preset in release asan; do
   echo "== $preset =="

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the window and the tests need, when any is missing.
 # Sourced by run.sh and test.sh; safe to run again.
+#   setup.sh               the desktop build and its tests
+#   setup.sh web           also the browser build (build-web.sh, serve-web.sh)
+#   setup.sh browser-test  also chromium, for the browser test that test.sh runs when it is there
 set -euo pipefail
 
 monostabil_packages=(
@@ -10,6 +13,18 @@ monostabil_packages=(
   fonts-dejavu-core
   xvfb xdotool x11-apps wmctrl
 )
+# Emscripten's optimizer runs on node and needs acorn; npm installs the browser test's driver.
+# A node that brings its own npm (as NodeSource's does) must not get Debian's npm besides.
+monostabil_web_packages=(emscripten node-acorn nodejs)
+command -v npm >/dev/null 2>&1 || monostabil_web_packages+=(npm)
+monostabil_browser_test_packages=(chromium)
+
+case "${1:-}" in
+  web) monostabil_packages+=("${monostabil_web_packages[@]}") ;;
+  browser-test)
+    monostabil_packages+=("${monostabil_web_packages[@]}" "${monostabil_browser_test_packages[@]}")
+    ;;
+esac
 
 missing=()
 for pkg in "${monostabil_packages[@]}"; do

@@ -1,10 +1,14 @@
-// Renders the window headless and writes it as a PNG, for looking at it without a display.
+// Renders the window headless and writes it as a PNG, for looking at it without a display. An
+// OUT name ending in .rgb gets the bare pixels instead: 8-bit R, G, B, row by row from the
+// top, no header (the browser test compares its canvas with them).
 //
 //   form_snapshot OUT.png                the first look
 //   form_snapshot OUT.png everything     every strip, tint, needle, mark and the full bar shown
 //   form_snapshot OUT.png run MS [trigger-at MS]
 //                                        START, optionally the trigger at that time, then the
 //                                        look MS milliseconds after START
+//   form_snapshot OUT.png clicks X,Y [X,Y ...]
+//                                        clicks at these window points, no time passing
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,11 +33,36 @@ void ShowEverything(TForm1& form) {
   form.indicators.Image59->SetHeight(25);
 }
 
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool WriteRawRgb(const Bitmap& bitmap, const std::string& path, std::string* error) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    *error = "cannot open " + path + " for writing";
+    return false;
+  }
+  bool written = true;
+  for (int y = 0; y < bitmap.Height() && written; ++y) {
+    const auto row_bytes = static_cast<size_t>(bitmap.Stride());
+    written = std::fwrite(bitmap.Row(y), 1, row_bytes, file) == row_bytes;
+  }
+  if (std::fclose(file) != 0 || !written) {
+    *error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: form_snapshot OUT.png [everything | run MS [trigger-at MS]]\n");
+    std::fprintf(stderr,
+                 "usage: form_snapshot OUT.png|OUT.rgb "
+                 "[everything | run MS [trigger-at MS] | clicks X,Y [X,Y ...]]\n");
     return 2;
   }
   std::string error;
@@ -61,8 +90,21 @@ int main(int argc, char** argv) {
     } else {
       host.Advance(run_ms);
     }
+  } else if (mode == "clicks") {
+    for (int i = 3; i < argc; ++i) {
+      int x = 0;
+      int y = 0;
+      if (std::sscanf(argv[i], "%d,%d", &x, &y) != 2) {
+        std::fprintf(stderr, "form_snapshot: %s is not a point X,Y\n", argv[i]);
+        return 2;
+      }
+      host.Click(x, y);
+    }
   }
-  if (!WritePng(host.Frame(), argv[1], &error)) {
+  const std::string out = argv[1];
+  const bool ok = EndsWith(out, ".rgb") ? WriteRawRgb(host.Frame(), out, &error)
+                                        : WritePng(host.Frame(), out, &error);
+  if (!ok) {
     std::fprintf(stderr, "form_snapshot: %s\n", error.c_str());
     return 1;
   }

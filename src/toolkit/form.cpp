@@ -16,7 +16,11 @@ TForm::TForm(std::string name, const Rect& client, Clock& clock)
   InvalidateAll();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+  // The controls go first, while the form is still whole: a spinner's repeat timer takes
+  // itself off the form's timer list as it is destroyed.
+  children_.clear();
+}
 
 void TForm::SetColor(Rgb c) {
   if (c == color_) {

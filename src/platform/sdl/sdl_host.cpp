@@ -18,6 +18,12 @@ int64_t SteadyClock::NowMs() const {
 
 bool StartSdlVideo(std::string* error) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Without a display SDL falls back to drivers that draw into memory only (offscreen, dummy),
+  // and the window would run unseen for ever. So only the drivers that put a window on a screen
+  // are tried; Wayland only where a compositor is announced, because probing for one without it
+  // prints a complaint of its own. SDL_VIDEODRIVER set in the environment still takes precedence.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER,
+              std::getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     *error = std::string("cannot open the window: no display available (") + SDL_GetError() + ")";
     return false;

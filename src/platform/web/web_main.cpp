@@ -1,0 +1,114 @@
+// The browser program's entry points, called by the page's script: monostabil_open builds the
+// pictures and the window from the compiled-in glyph atlas and shows the first look; the
+// others hand over the canvas's mouse and key events.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "artwork/artwork.h"
+#include "platform/web/embedded_atlas.h"
+#include "platform/web/web_host.h"
+#include "toolkit/atlas/atlas_font_provider.h"
+#include "window/tform1.h"
+
+namespace monostabil {
+namespace {
+
+// Everything the window needs, alive for as long as the page: fonts and pictures first, as the
+// window must not outlive them.
+struct WebProgram {
+  std::unique_ptr<FontProvider> fonts;
+  Artwork artwork;
+  BrowserClock clock;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<WebHost> host;
+};
+
+std::unique_ptr<WebProgram>& Program() {
+  static std::unique_ptr<WebProgram> program;
+  return program;
+}
+
+WebHost* Host() {
+  return Program() ? Program()->host.get() : nullptr;
+}
+
+// The page numbers the keys it hands over in the order of Key.
+Key KeyFromCode(int code) {
+  switch (code) {
+    case 0:
+      return Key::kSpace;
+    case 1:
+      return Key::kEnter;
+    case 2:
+      return Key::kTab;
+    case 3:
+      return Key::kEscape;
+    default:
+      return Key::kOther;
+  }
+}
+
+}  // namespace
+}  // namespace monostabil
+
+using monostabil::Host;
+using monostabil::Point;
+
+extern "C" {
+
+// Returns 1 when the window is shown, 0 (with one line on the console) when the compiled-in
+// glyph atlas cannot be read. A second call does nothing.
+EMSCRIPTEN_KEEPALIVE int monostabil_open() {
+  using namespace monostabil;
+  if (Program()) {
+    return 1;
+  }
+  std::string error;
+  auto program = std::make_unique<WebProgram>();
+  program->fonts = CreateAtlasFontProvider(EmbeddedGlyphAtlas(), &error);
+  if (!program->fonts) {
+    std::fprintf(stderr, "monostabil: %s\n", error.c_str());
+    return 0;
+  }
+  program->artwork = DrawArtwork(*program->fonts);
+  program->form = std::make_unique<TForm1>(program->clock, *program->fonts, program->artwork);
+  program->host = std::make_unique<WebHost>(*program->form);
+  Program() = std::move(program);
+  Host()->Show();
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_press_mouse(int x, int y) {
+  if (auto* host = Host()) {
+    host->PressMouse(Point{x, y});
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_move_mouse(int x, int y) {
+  if (auto* host = Host()) {
+    host->MoveMouse(Point{x, y});
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_release_mouse(int x, int y) {
+  if (auto* host = Host()) {
+    host->ReleaseMouse(Point{x, y});
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_press_key(int code) {
+  if (auto* host = Host()) {
+    host->PressKey(monostabil::KeyFromCode(code));
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_release_key(int code) {
+  if (auto* host = Host()) {
+    host->ReleaseKey(monostabil::KeyFromCode(code));
+  }
+}
+
+}  // extern "C"

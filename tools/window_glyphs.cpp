@@ -1,0 +1,38 @@
+#include "window_glyphs.h"
+
+#include "artwork/artwork.h"
+#include "platform/headless/virtual_clock.h"
+#include "toolkit/atlas/recording_font_provider.h"
+#include "window/tform1.h"
+
+namespace monostabil {
+
+GlyphAtlas RecordWindowGlyphs(FontProvider& fonts) {
+  RecordingFontProvider recorder(fonts);
+  const Artwork artwork = DrawArtwork(recorder);
+  VirtualClock clock;
+  TForm1 form(clock, recorder, artwork);
+  form.Compose();
+
+  // The value labels and the pulse length for every pair of spinner positions, written by the
+  // spinners' own handlers.
+  TUpDown& r3 = *form.UpDown1;
+  TUpDown& c = *form.UpDown2;
+  for (int r = r3.Min(); r <= r3.Max(); r += r3.Increment()) {
+    for (int cap = c.Min(); cap <= c.Max(); cap += c.Increment()) {
+      r3.SetPosition(static_cast<int16_t>(r));
+      c.SetPosition(static_cast<int16_t>(cap));
+      form.UpDown1Click(UpDownButton::btNext);
+      form.UpDown2Click(UpDownButton::btNext);
+      form.Compose();
+    }
+  }
+  // The captions of the START/STOP button in both states.
+  form.Panel2Click();
+  form.Compose();
+  form.Panel2Click();
+  form.Compose();
+  return recorder.Recorded();
+}
+
+}  // namespace monostabil
