@@ -35,10 +35,8 @@ struct MeterRow {
 
 // Full collector current puts the needle at 0 and tints the transistor; none puts it at Ucc.
 const std::vector<MeterRow> kMeterRows = {
-    {0, false, false, true, false, Needle::kUcc},
-    {2, false, true, false, false, Needle::kMid},
-    {4, true, false, false, true, Needle::kZero},
-    {2, false, true, false, false, Needle::kMid},
+    {0, false, false, true, false, Needle::kUcc}, {2, false, true, false, false, Needle::kMid},
+    {4, true, false, false, true, Needle::kZero}, {2, false, true, false, false, Needle::kMid},
     {0, false, false, true, false, Needle::kUcc},
 };
 
@@ -51,8 +49,8 @@ struct MeterSide {
 };
 
 const MeterSide kSides[] = {
-    {"left meter, T1", &IndicatorControls::left, &IndicatorLevels::T1CollectorLevel,
-     kLeftMeterLeft, Transistor::kT1},
+    {"left meter, T1", &IndicatorControls::left, &IndicatorLevels::T1CollectorLevel, kLeftMeterLeft,
+     Transistor::kT1},
     {"right meter, T2", &IndicatorControls::right, &IndicatorLevels::T2CollectorLevel,
      kRightMeterLeft, Transistor::kT2},
 };
@@ -91,8 +89,7 @@ TEST_F(IndicatorPicturesTest, ALevelOutsideTheTableLeavesMeterAndTintAsTheyWere)
         const Bitmap look = Frame();
         levels.*side.level = odd;
         Apply();
-        SCOPED_TRACE(::testing::Message()
-                     << side.name << ": level " << before << " then " << odd);
+        SCOPED_TRACE(::testing::Message() << side.name << ": level " << before << " then " << odd);
         EXPECT_EQ(m.at_zero->Visible(), was[0]);
         EXPECT_EQ(m.at_mid->Visible(), was[1]);
         EXPECT_EQ(m.at_ucc->Visible(), was[2]);
@@ -175,10 +172,9 @@ TEST_F(IndicatorPicturesTest, StopGivesTheStartUpLookWithTheBarTopKept) {
   ShowStopIndicators(indicators);
   EXPECT_EQ(indicators.Image59->Height(), 0);
   EXPECT_EQ(indicators.Image59->Top(), 121);
-  for (TImage* hidden :
-       {indicators.Image62, indicators.Image63, indicators.left.tint, indicators.right.tint,
-        indicators.left.at_mid, indicators.left.at_ucc, indicators.right.at_mid,
-        indicators.right.at_ucc}) {
+  for (TImage* hidden : {indicators.Image62, indicators.Image63, indicators.left.tint,
+                         indicators.right.tint, indicators.left.at_mid, indicators.left.at_ucc,
+                         indicators.right.at_mid, indicators.right.at_ucc}) {
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
   }
   EXPECT_TRUE(indicators.left.at_zero->Visible());

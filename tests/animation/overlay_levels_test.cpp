@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "animation/overlays.h"
-#include "overlay_list.h"
 #include "support/frame_probe.h"
 #include "support/headless_form.h"
+#include "support/overlay_list.h"
 
 namespace monostabil::testing {
 namespace {
@@ -118,8 +118,8 @@ struct ChargingCase {
 
 TEST_F(OverlayLevelsTest, ChargingStripsAlongR4NeedLeftwardCurrentAndT2Off) {
   const std::vector<ChargingCase> cases = {
-      {-1, 2, 0, true},  {1, 2, 0, false},  {-1, 0, 0, false}, {-1, 2, 2, false},
-      {-1, 2, 4, false}, {-1, 2, 0, true},  {0, 2, 0, false},
+      {-1, 2, 0, true},  {1, 2, 0, false}, {-1, 0, 0, false}, {-1, 2, 2, false},
+      {-1, 2, 4, false}, {-1, 2, 0, true}, {0, 2, 0, false},
   };
   for (const ChargingCase& c : cases) {
     levels.CapCurrentDir = c.dir;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "animation/overlays.h"
-#include "overlay_list.h"
 #include "support/frame_probe.h"
 #include "support/headless_form.h"
+#include "support/overlay_list.h"
 
 namespace monostabil::testing {
 namespace {
@@ -185,8 +185,8 @@ TEST_F(OverlayPlacementTest, FirstAndLastPhaseLandOnTheirEdgeValues) {
   for (const ExpectedBounds& c : cases) {
     Place(c.phase, -1);
     const Rect seen = Strip(c.control).Bounds();
-    EXPECT_EQ(seen, c.bounds) << c.name << " at DashPhase " << c.phase << ": " << seen.left
-                              << ", " << seen.top << ", " << seen.width << ", " << seen.height;
+    EXPECT_EQ(seen, c.bounds) << c.name << " at DashPhase " << c.phase << ": " << seen.left << ", "
+                              << seen.top << ", " << seen.width << ", " << seen.height;
   }
 }
 

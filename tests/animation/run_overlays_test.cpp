@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "animation/overlays.h"
-#include "overlay_list.h"
 #include "support/headless_form.h"
+#include "support/overlay_list.h"
 
 namespace monostabil::testing {
 namespace {
@@ -102,9 +102,9 @@ TEST_F(RunOverlaysTest, StopRestoresThicknessTwoHidesAllAndLeavesTheDiagramBare)
     }
   }
   // The 17 level-driven strips are 2 thick again; the others keep their design thickness.
-  for (TImage* h : {overlays.Image1, overlays.Image5, overlays.Image6, overlays.Image35,
-                    overlays.Image37, overlays.Image39, overlays.Image8, overlays.Image43,
-                    overlays.Image2}) {
+  for (TImage* h :
+       {overlays.Image1, overlays.Image5, overlays.Image6, overlays.Image35, overlays.Image37,
+        overlays.Image39, overlays.Image8, overlays.Image43, overlays.Image2}) {
     EXPECT_EQ(h->Height(), 2) << h->Name();
   }
   for (TImage* w : {overlays.Image12, overlays.Image13, overlays.Image19, overlays.Image18,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "toolkit/bitmap.h"
@@ -13,8 +14,9 @@
 namespace monostabil::testing {
 
 inline std::string ColourText(Rgb c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-         ")";
+  std::ostringstream out;
+  out << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+  return out.str();
 }
 
 // The pixel at window (x, y) has the colour `c`.
@@ -23,8 +25,8 @@ inline ::testing::AssertionResult PixelIs(const Bitmap& frame, int x, int y, Rgb
   if (seen == c) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                       << ColourText(seen) << ", expected " << ColourText(c);
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << ColourText(seen)
+                                       << ", expected " << ColourText(c);
 }
 
 inline ::testing::AssertionResult PixelIsNot(const Bitmap& frame, int x, int y, Rgb c) {
