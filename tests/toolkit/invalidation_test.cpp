@@ -118,14 +118,17 @@ TEST(PaintBoxInvalidation, RepaintOfAHiddenAreaDrawsNothing) {
   EXPECT_EQ(a.bench.CountOf(ToolkitBench::kClient, kRed), 0);
 }
 
-// A label on a navy panel: the text in the window-text colour, the rest of its box in the
-// panel's colour.
+// A label on a navy panel, over a red picture created before it: the text in the
+// window-text colour, the rest of its box in the panel's colour, hiding the picture.
 struct LabelBench {
   LabelBench() {
     auto panel = std::make_unique<TPanel>("Panel");
     panel->SetColor(kNavy);
     panel->SetBevelOuter(BevelStyle::kNone);
     TPanel* p = bench.Put(&bench.form, std::move(panel), Rect{0, 0, 64, 30});
+    auto under = std::make_unique<TImage>("Under");
+    under->SetPicture(&red);
+    bench.Put(p, std::move(under), kUnder);
     auto made = std::make_unique<TLabel>("Label", std::make_shared<BlockFont>());
     made->SetLeft(6);
     made->SetTop(9);
@@ -134,29 +137,36 @@ struct LabelBench {
   }
   // The pixels of text on the panel.
   int Ink() { return bench.CountOf(Rect{0, 0, 64, 30}, clWindowText); }
+
+  static constexpr Rect kUnder{0, 9, 64, 8};
+  const Bitmap red = Solid(64, 8, kRed);
   ToolkitBench bench;
   TLabel* label = nullptr;
 };
 
 TEST(LabelInvalidation, KeepsLeftAndTopAsItsCaptionGrowsAndShrinks) {
   constexpr int kGlyphInk = BlockFont::kInkWidth * BlockFont::kAscent;
+  constexpr int kLineHeight = BlockFont::kAscent + BlockFont::kDescent;
   LabelBench b;
-  ASSERT_EQ(b.label->Bounds(), (Rect{6, 9, 2 * BlockFont::kAdvance, 8}));
+  ASSERT_EQ(b.label->Bounds(), (Rect{6, 9, 2 * BlockFont::kAdvance, kLineHeight}));
   ASSERT_EQ(b.Ink(), 2 * kGlyphInk);
 
   b.label->SetCaption("abcde");
-  EXPECT_EQ(b.label->Bounds(), (Rect{6, 9, 5 * BlockFont::kAdvance, 8}));
+  EXPECT_EQ(b.label->Bounds(), (Rect{6, 9, 5 * BlockFont::kAdvance, kLineHeight}));
   EXPECT_EQ(b.Ink(), 5 * kGlyphInk);
-  EXPECT_TRUE(b.bench.AllOf(Rect{6 + 4 * BlockFont::kAdvance, 9, BlockFont::kInkWidth, 6},
-                            clWindowText));
-  // The gap between glyphs and the descent are the panel's colour: the label is opaque.
+  EXPECT_TRUE(
+      b.bench.AllOf(Rect{6 + 4 * BlockFont::kAdvance, 9, BlockFont::kInkWidth, 6}, clWindowText));
+  // The gaps between glyphs and the descent hide the picture: the label is opaque.
   EXPECT_EQ(b.bench.Pixel(6 + BlockFont::kInkWidth, 10), kNavy);
-  EXPECT_EQ(b.bench.Pixel(7, 15), kNavy);
+  EXPECT_EQ(b.bench.Pixel(7, 9 + BlockFont::kAscent), kNavy);
+  EXPECT_EQ(b.bench.Pixel(5, 10), kRed);
+  EXPECT_EQ(b.bench.Pixel(6 + 5 * BlockFont::kAdvance, 10), kRed);
 
   b.label->SetCaption("a");
-  EXPECT_EQ(b.label->Bounds(), (Rect{6, 9, BlockFont::kAdvance, 8}));
+  EXPECT_EQ(b.label->Bounds(), (Rect{6, 9, BlockFont::kAdvance, kLineHeight}));
   EXPECT_EQ(b.Ink(), kGlyphInk);  // the glyphs it no longer has are wiped
-  EXPECT_TRUE(b.bench.AllOf(Rect{6 + BlockFont::kAdvance, 9, 4 * BlockFont::kAdvance, 8}, kNavy));
+  // Where the longer caption stood, the picture beneath shows again.
+  EXPECT_TRUE(b.bench.AllOf(Rect{6 + BlockFont::kAdvance, 9, 4 * BlockFont::kAdvance, 8}, kRed));
 }
 
 }  // namespace

@@ -50,16 +50,16 @@ TEST_P(Click, NeedsPressAndReleaseOnTheSameControl) {
   EXPECT_EQ(b.button_clicks, c.button_clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, Click,
-    ::testing::Values(PressRelease{"OnPanel", kOnPanel, {20, 12}, 1, 0},
-                      PressRelease{"OnButton", kOnButton, {52, 28}, 0, 1},
-                      PressRelease{"PanelToButton", kOnPanel, kOnButton, 0, 0},
-                      PressRelease{"ButtonToPanel", kOnButton, kOnPanel, 0, 0},
-                      PressRelease{"PanelToForm", kOnPanel, kOnForm, 0, 0},
-                      PressRelease{"ButtonJustOutside", kOnButton, {54, 20}, 0, 0},
-                      PressRelease{"FormToButton", kOnForm, kOnButton, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, Click,
+                         ::testing::Values(PressRelease{"OnPanel", kOnPanel, {20, 12}, 1, 0},
+                                           PressRelease{"OnButton", kOnButton, {52, 28}, 0, 1},
+                                           PressRelease{"PanelToButton", kOnPanel, kOnButton, 0, 0},
+                                           PressRelease{"ButtonToPanel", kOnButton, kOnPanel, 0, 0},
+                                           PressRelease{"PanelToForm", kOnPanel, kOnForm, 0, 0},
+                                           PressRelease{
+                                               "ButtonJustOutside", kOnButton, {54, 20}, 0, 0},
+                                           PressRelease{"FormToButton", kOnForm, kOnButton, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ButtonDrag, PressedLookFollowsThePointerAndReleaseInsideClicks) {
   ClickBench b;

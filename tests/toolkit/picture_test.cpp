@@ -56,7 +56,10 @@ TEST_P(TransparentKey, OpaquePictureShowsTheKeyColour) {
   EXPECT_EQ(b.bench.CountOf(Rect{20, 20, 10, 10}, kNavy), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TransparentKey, ::testing::Values(clWhite, kMagenta));
+INSTANTIATE_TEST_SUITE_P(Keys, TransparentKey, ::testing::Values(clWhite, kMagenta),
+                         [](const auto& info) {
+                           return std::string(info.param == clWhite ? "White" : "Magenta");
+                         });
 
 TEST(Picture, IsCutToTheControlsBounds) {
   const Bitmap picture = Solid(30, 30, kRed);
@@ -99,7 +102,11 @@ TEST_P(EmptyControl, DrawsNothingWhileVisibleUntilItGrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EmptyControl,
-                         ::testing::Values(EmptySize{0, 28}, EmptySize{7, 0}, EmptySize{0, 0}));
+                         ::testing::Values(EmptySize{0, 28}, EmptySize{7, 0}, EmptySize{0, 0}),
+                         [](const auto& info) {
+                           return "W" + std::to_string(info.param.width) + "H" +
+                                  std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace monostabil::testing

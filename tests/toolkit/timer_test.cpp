@@ -1,10 +1,11 @@
 // The timer on the virtual clock: one interval to the first event, no events made up after
 // a stall, and switching it off or on from its own handler.
+#include "toolkit/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "toolkit/timer.h"
 #include "toolkit_bench.h"
 
 namespace monostabil::testing {
@@ -33,6 +34,16 @@ TEST(Timer, FirstTickComesOneIntervalAfterEnabling) {
   t.bench.host.Advance(199);
   EXPECT_EQ(t.ticks, 0);
   t.bench.host.Advance(1);
+  EXPECT_EQ(t.ticks, 1);
+}
+
+// The same while the loop is busy: the form itself must not take 199 ms for 200.
+TEST(Timer, FirstTickAfterAStallOfOneIntervalNotBefore) {
+  TimerBench t;
+  t.timer.SetEnabled(true);
+  t.bench.host.Stall(199);
+  EXPECT_EQ(t.ticks, 0);
+  t.bench.host.Stall(1);
   EXPECT_EQ(t.ticks, 1);
 }
 

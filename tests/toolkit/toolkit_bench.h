@@ -2,9 +2,9 @@
 // solid pictures and a font whose glyphs are plain ink blocks, so text has exact edges.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
-#include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/headless/headless_host.h"
 #include "toolkit/font.h"
@@ -56,8 +56,8 @@ class BlockFont final : public Font {
   const Glyph& GlyphFor(char32_t) const override { return glyph_; }
 
  private:
-  Glyph glyph_{0, kAscent, kInkWidth, kAscent, kAdvance,
-               std::vector<uint8_t>(kInkWidth * kAscent, 255)};
+  Glyph glyph_{0,       kAscent,  kInkWidth,
+               kAscent, kAdvance, std::vector<uint8_t>(kInkWidth* kAscent, 255)};
 };
 
 // A picture of one colour.

@@ -1,10 +1,11 @@
 // The spinner: a press steps at once, the ends clamp without a click event, a held arrow
 // repeats on the virtual clock, and hiding it while held ends the press.
+#include "toolkit/up_down.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "toolkit/up_down.h"
 #include "toolkit/updown_look.h"
 #include "toolkit_bench.h"
 

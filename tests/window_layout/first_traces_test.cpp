@@ -14,8 +14,8 @@ constexpr int kTraceLastX = 577;
 
 struct AxisRow {
   const char* area;
-  int row;           // the axis row, where the trace lies
-  int axis_last_x;   // the last black pixel of the time axis on that row
+  int row;          // the axis row, where the trace lies
+  int axis_last_x;  // the last black pixel of the time axis on that row
   bool row_below_in_area;
 };
 
@@ -52,12 +52,13 @@ TEST_P(FirstTrace, FlatLineOnItsAxisRowUnderTheBlackAxis) {
   EXPECT_EQ(CountOf(f, Rect::FromInclusive(0, 608, a.row - 3, a.row - 1), clBlue), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, FirstTrace,
-    ::testing::Values(AxisRow{"PaintBox1", 296, 578, true}, AxisRow{"PaintBox4", 392, 575, true},
-                      AxisRow{"PaintBox2", 419, 578, true}, AxisRow{"PaintBox3", 513, 577, false},
-                      AxisRow{"PaintBox5", 569, 578, false}),
-    [](const auto& info) { return std::string(info.param.area); });
+INSTANTIATE_TEST_SUITE_P(Areas, FirstTrace,
+                         ::testing::Values(AxisRow{"PaintBox1", 296, 578, true},
+                                           AxisRow{"PaintBox4", 392, 575, true},
+                                           AxisRow{"PaintBox2", 419, 578, true},
+                                           AxisRow{"PaintBox3", 513, 577, false},
+                                           AxisRow{"PaintBox5", 569, 578, false}),
+                         [](const auto& info) { return std::string(info.param.area); });
 
 // The traces are the only blue of the lower part of the window: the three visible pen rows
 // and the two pixels of the UC trace right of its axis.

@@ -17,14 +17,14 @@ struct LabelBox {
   const char* name;
   int left;
   int top;
-  int width;   // the size its first caption had on the desktop the panel was laid out on
+  int width;  // the size its first caption had on the desktop the panel was laid out on
   int height;
 };
 
 constexpr LabelBox kLabels[] = {
-    {"Label10", 3, 112, 32, 19}, {"Label2", 74, 112, 14, 20}, {"Label3", 64, 112, 9, 19},
-    {"Label4", 38, 112, 24, 19}, {"Label5", 8, 152, 28, 19},  {"Label6", 35, 152, 16, 19},
-    {"Label7", 59, 152, 10, 20}, {"Label8", 72, 152, 9, 19},  {"Label9", 11, 200, 8, 20},
+    {"Label10", 3, 112, 32, 19}, {"Label2", 74, 112, 14, 20},  {"Label3", 64, 112, 9, 19},
+    {"Label4", 38, 112, 24, 19}, {"Label5", 8, 152, 28, 19},   {"Label6", 35, 152, 16, 19},
+    {"Label7", 59, 152, 10, 20}, {"Label8", 72, 152, 9, 19},   {"Label9", 11, 200, 8, 20},
     {"Label1", 22, 200, 33, 19}, {"Label11", 59, 200, 39, 19}, {"Label12", 14, 120, 8, 13},
 };
 
@@ -43,8 +43,8 @@ TEST(PanelLabels, StandAtTheirPlacesWithinAPixelOfTheirSizes) {
     ASSERT_NE(label, nullptr);
     const Rect got = label->WindowRect();
     std::printf("%-8s %4d %3d | %5d / %-5d %s | %5d / %-5d %s\n", want.name, got.left, got.top,
-                got.width, want.width, got.width == want.width ? " " : "*", got.height,
-                want.height, got.height == want.height ? " " : "*");
+                got.width, want.width, got.width == want.width ? " " : "*", got.height, want.height,
+                got.height == want.height ? " " : "*");
     EXPECT_EQ(got.left, want.left);
     EXPECT_EQ(got.top, want.top);
     EXPECT_LE(std::abs(got.width - want.width), 1) << "width " << got.width;
