@@ -224,13 +224,16 @@ class SdlWindow {
     }
   }
 
-  // With MONOSTABIL_STARTUP_TIME set, the time from process start to the first frame shown
-  // is printed once on stderr; nothing is printed otherwise.
+  // With MONOSTABIL_STARTUP_TIME set, the wall-clock time at which the first frame was shown
+  // is printed once on stderr, so a script that noted the time before starting the program can
+  // tell how long start-up took. Nothing is printed otherwise.
   static void ReportFirstFrame() {
     if (std::getenv("MONOSTABIL_STARTUP_TIME") == nullptr) {
       return;
     }
-    std::fprintf(stderr, "first frame presented\n");
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+    std::fprintf(stderr, "monostabil: first frame shown at %lld ns\n", ns);
   }
 
   TForm* form_;

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The real program in a real X server (Xvfb): CPU time used while stopped and while running
+# with a pulse triggered (from /proc), peak resident memory, and the time from starting the
+# program to its first frame on the screen.
+#   bench/realwindow.sh            30 s stopped and 30 s running
+#   SECONDS_EACH=10 bench/realwindow.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds_each=${SECONDS_EACH:-30}
+program=build/bin/monostabil
+[ -x "$program" ] || { echo "build first: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+
+start_ns=$(date +%s%N)
+MONOSTABIL_STARTUP_TIME=1 "$program" 2>"$work/stderr" &
+app_pid=$!
+for _ in $(seq 200); do grep -q "first frame shown" "$work/stderr" 2>/dev/null && break; sleep 0.02; done
+shown_ns=$(sed -n 's/.*first frame shown at \([0-9]*\) ns.*/\1/p' "$work/stderr")
+[ -n "$shown_ns" ] || { echo "the window never showed its first frame" >&2; cat "$work/stderr" >&2; exit 1; }
+startup_ms=$(( (shown_ns - start_ns) / 1000000 ))
+
+window=$(xdotool search --sync --name "Monostabiln" | head -n 1)
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+sleep 1
+before=$(cpu_ticks "$app_pid")
+sleep "$seconds_each"
+stopped=$(( $(cpu_ticks "$app_pid") - before ))
+
+click 56 36      # START
+sleep 1.6        # power-up settles in five ticks
+click 53 260     # the trigger
+before=$(cpu_ticks "$app_pid")
+sleep "$seconds_each"
+running=$(( $(cpu_ticks "$app_pid") - before ))
+peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$app_pid/status")
+
+awk -v s="$stopped" -v r="$running" -v hz="$hz" -v secs="$seconds_each" \
+    -v kb="$peak_kb" -v ms="$startup_ms" 'BEGIN {
+  printf "stopped:  %.3f s CPU in %d s = %.3f %% of one core\n", s / hz, secs, 100 * s / hz / secs
+  printf "running:  %.3f s CPU in %d s = %.3f %% of one core\n", r / hz, secs, 100 * r / hz / secs
+  printf "peak RSS: %.1f MB\n", kb / 1024
+  printf "start to first frame: %d ms\n", ms
+}'
