@@ -12,6 +12,11 @@ namespace {
 constexpr int kLargestSize = 40;
 constexpr int kSmallestSize = 3;
 
+// Every letter drawn is at least half an em high, so no em above twice the box height (and a
+// little more for rounding) can fit; starting there instead of at the largest size saves
+// rendering dozens of sizes at start-up.
+int FirstSizeToTry(const Rect& box) { return std::min(kLargestSize, 2 * box.height + 2); }
+
 // A glyph's grey level limited to the edges a letter may show: too faint to count is
 // nothing, too dark for an edge is full ink.
 int EdgeCoverage(int coverage) {
@@ -56,7 +61,7 @@ Rgb Darken(Rgb under, int coverage) {
 }
 
 void DrawLettering(const Plotter& plotter, FontProvider& fonts, const Lettering& lettering) {
-  for (int size = kLargestSize; size >= kSmallestSize; --size) {
+  for (int size = FirstSizeToTry(lettering.box); size >= kSmallestSize; --size) {
     const std::shared_ptr<const Font> font = fonts.Open(
         FontSpec{std::string(kLetteringFamily), size, lettering.face.weight, lettering.face.slant});
     if (!font) {

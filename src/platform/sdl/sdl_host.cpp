@@ -18,6 +18,9 @@ int64_t SteadyClock::NowMs() const {
 
 bool StartSdlVideo(std::string* error) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The window surface is plain shared memory: an accelerated one would load a whole GL
+  // stack (tens of megabytes and half a second) to show a few rectangles a tick.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Without a display SDL falls back to drivers that draw into memory only (offscreen, dummy),
   // and the window would run unseen for ever. So only the drivers that put a window on a screen
   // are tried; Wayland only where a compositor is announced, because probing for one without it
@@ -208,12 +211,13 @@ class SdlWindow {
     const SDL_PixelFormat* fmt = surface->format;
     for (int y = r.top; y < r.Bottom(); ++y) {
       const uint8_t* src = frame.Row(y) + r.left * 3;
-      auto* row =
-          static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-      if (fmt->BytesPerPixel == 4) {
+      auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+      if (fmt->BytesPerPixel == 4 && fmt->Rloss == 0 && fmt->Gloss == 0 && fmt->Bloss == 0) {
+        // The usual 32-bit surface: place each channel by its shift, no call per pixel.
         auto* dst = reinterpret_cast<uint32_t*>(row) + r.left;
         for (int x = 0; x < r.width; ++x, src += 3) {
-          dst[x] = SDL_MapRGB(fmt, src[0], src[1], src[2]);
+          dst[x] = (uint32_t{src[0]} << fmt->Rshift) | (uint32_t{src[1]} << fmt->Gshift) |
+                   (uint32_t{src[2]} << fmt->Bshift) | fmt->Amask;
         }
       } else {
         for (int x = 0; x < r.width; ++x, src += 3) {

@@ -69,7 +69,7 @@ class FreeTypeFontProvider final : public FontProvider {
     const int pixel_height = std::max(spec.pixel_height, 1);
     // The best face first; if it cannot be opened, the next best, and so on through every
     // installed face, so that a missing or broken file never leaves a label without text.
-    for (const Candidate& candidate : Candidates(spec)) {
+    for (const Candidate& candidate : CandidatesFor(spec)) {
       FaceHandle face = FaceFor(candidate.file, candidate.index);
       if (!face) {
         continue;
@@ -90,8 +90,20 @@ class FreeTypeFontProvider final : public FontProvider {
  private:
   using SpecKey = std::tuple<std::string, int, FontWeight, FontSlant>;
   using FontKey = std::tuple<std::string, int, int, SyntheticStyle>;
+  using StyleKey = std::tuple<std::string, FontWeight, FontSlant>;
 
-  // Every face fontconfig knows, best match for the spec first.
+  // The candidates depend on the name and style only, not on the size; sorting every installed
+  // face is by far the dearest step of opening a font, so it is done once per name and style.
+  const std::vector<Candidate>& CandidatesFor(const FontSpec& spec) {
+    const StyleKey key{spec.family, spec.weight, spec.slant};
+    auto it = candidates_.find(key);
+    if (it == candidates_.end()) {
+      it = candidates_.emplace(key, Candidates(spec)).first;
+    }
+    return it->second;
+  }
+
+  // Every face fontconfig knows, best match for the name and style first.
   std::vector<Candidate> Candidates(const FontSpec& spec) const {
     const bool bold = spec.weight == FontWeight::kBold;
     const bool italic = spec.slant == FontSlant::kItalic;
@@ -104,7 +116,6 @@ class FreeTypeFontProvider final : public FontProvider {
     }
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, spec.pixel_height);
     FcConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
 
@@ -151,6 +162,7 @@ class FreeTypeFontProvider final : public FontProvider {
   std::map<std::pair<std::string, int>, FaceHandle> faces_;
   std::map<FontKey, std::shared_ptr<const Font>> fonts_;   // one per face, size and synthesis
   std::map<SpecKey, std::shared_ptr<const Font>> opened_;  // what each spec resolved to
+  std::map<StyleKey, std::vector<Candidate>> candidates_;
 };
 
 void SetError(std::string* error, std::string message) {
