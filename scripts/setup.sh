@@ -8,10 +8,10 @@ set -euo pipefail
 
 monostabil_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2 libpng-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev fonts-liberation2 libpng-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xdotool x11-apps wmctrl
+  xvfb xdotool x11-apps x11-utils wmctrl openbox
 )
 # Emscripten's optimizer runs on node and needs acorn; npm installs the browser test's driver.
 # A node that brings its own npm (as NodeSource's does) must not get Debian's npm besides.

@@ -17,6 +17,7 @@
 // a file could not be read or the command line is wrong.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -253,9 +254,8 @@ std::optional<Bitmap> ClientArea(const Bitmap& screen, int left, int top) {
   }
   Bitmap client(kClientWidth, kClientHeight);
   for (int y = 0; y < kClientHeight; ++y) {
-    for (int x = 0; x < kClientWidth; ++x) {
-      client.Set(x, y, screen.At(left + x, top + y));
-    }
+    std::memcpy(client.Row(y), screen.Row(top + y) + static_cast<ptrdiff_t>(left) * 3,
+                static_cast<size_t>(client.Stride()));
   }
   return client;
 }
@@ -276,7 +276,8 @@ int main(int argc, char** argv) {
   const auto origin = Numbers(std::string(argv[2]) + "," + argv[3], 2);
   const auto client = origin ? ClientArea(*screen, (*origin)[0], (*origin)[1]) : std::nullopt;
   if (!client) {
-    std::fprintf(stderr, "screen_check: the client area at %s,%s does not fit on the %dx%d screen\n",
+    std::fprintf(stderr,
+                 "screen_check: the client area at %s,%s does not fit on the %dx%d screen\n",
                  argv[2], argv[3], screen->Width(), screen->Height());
     return 2;
   }

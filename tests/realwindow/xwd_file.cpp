@@ -1,10 +1,10 @@
 #include "xwd_file.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace monostabil {
@@ -41,17 +41,25 @@ uint32_t BigEndianWord(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-// One channel of a pixel value, scaled to 0..255 from however many bits its mask has.
-uint8_t Channel(uint32_t pixel, uint32_t mask) {
-  if (mask == 0) {
-    return 0;
+// One colour channel of a pixel value: where its mask lies and how many levels it has, so
+// that every channel comes out on the scale 0..255 whatever its width.
+class ChannelMask {
+ public:
+  explicit ChannelMask(uint32_t mask)
+      : mask_(mask),
+        shift_(mask == 0 ? 0 : std::countr_zero(mask)),
+        top_(mask == 0 ? 1 : (mask >> shift_)) {}
+
+  uint8_t Of(uint32_t pixel) const {
+    const uint32_t value = (pixel & mask_) >> shift_;
+    return static_cast<uint8_t>((value * 255 + top_ / 2) / top_);
   }
-  const int shift = std::countr_zero(mask);
-  const int bits = std::popcount(mask);
-  const uint32_t value = (pixel & mask) >> shift;
-  const uint32_t top = (uint32_t{1} << bits) - 1;
-  return static_cast<uint8_t>((value * 255 + top / 2) / top);
-}
+
+ private:
+  uint32_t mask_;
+  int shift_;
+  uint32_t top_;
+};
 
 }  // namespace
 
@@ -61,8 +69,14 @@ std::optional<Bitmap> ReadXwd(const std::string& path, std::string* error) {
     *error = "cannot open " + path;
     return std::nullopt;
   }
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
+  in.seekg(0, std::ios::end);
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0, std::ios::beg);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) {
+    *error = "cannot read " + path;
+    return std::nullopt;
+  }
   if (bytes.size() < kFieldCount * 4) {
     *error = path + " is too short for an xwd header";
     return std::nullopt;
@@ -96,9 +110,13 @@ std::optional<Bitmap> ReadXwd(const std::string& path, std::string* error) {
   }
 
   const bool msb_first = h[kByteOrder] == kMsbFirst;
+  const ChannelMask red(h[kRedMask]);
+  const ChannelMask green(h[kGreenMask]);
+  const ChannelMask blue(h[kBlueMask]);
   Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
   for (uint64_t y = 0; y < height; ++y) {
     const uint8_t* row = &bytes[data_at + y * stride];
+    uint8_t* out = bitmap.Row(static_cast<int>(y));
     for (uint64_t x = 0; x < width; ++x) {
       const uint8_t* p = row + x * pixel_bytes;
       uint32_t pixel = 0;
@@ -106,9 +124,9 @@ std::optional<Bitmap> ReadXwd(const std::string& path, std::string* error) {
         const uint64_t shift = msb_first ? (pixel_bytes - 1 - i) * 8 : i * 8;
         pixel |= uint32_t{p[i]} << shift;
       }
-      bitmap.Set(static_cast<int>(x), static_cast<int>(y),
-                 Rgb{Channel(pixel, h[kRedMask]), Channel(pixel, h[kGreenMask]),
-                     Channel(pixel, h[kBlueMask])});
+      *out++ = red.Of(pixel);
+      *out++ = green.Of(pixel);
+      *out++ = blue.Of(pixel);
     }
   }
   return bitmap;

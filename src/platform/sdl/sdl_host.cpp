@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,9 +21,6 @@ int64_t SteadyClock::NowMs() const {
 
 bool StartSdlVideo(std::string* error) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The window surface is plain shared memory: an accelerated one would load a whole GL
-  // stack (tens of megabytes and half a second) to show a few rectangles a tick.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Without a display SDL falls back to drivers that draw into memory only (offscreen, dummy),
   // and the window would run unseen for ever. So only the drivers that put a window on a screen
   // are tried; Wayland only where a compositor is announced, because probing for one without it
@@ -31,6 +31,12 @@ bool StartSdlVideo(std::string* error) {
     *error = std::string("cannot open the window: no display available (") + SDL_GetError() + ")";
     return false;
   }
+  // On X11 the window surface is plain shared memory; an accelerated one would load a whole GL
+  // stack (tens of megabytes and half a second) to show a few rectangles a tick. Other drivers
+  // have no plain surface and keep SDL's choice.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   return true;
 }
 
@@ -39,6 +45,29 @@ void StopSdlVideo() {
 }
 
 namespace {
+
+// SDL stores the caption in the old WM_NAME property as UTF-8 bytes marked as Latin-1, so tools
+// and window managers that read that property show "MonostabilnÃ­". Where the caption fits in
+// Latin-1, WM_NAME is rewritten in Latin-1 as the X conventions require; the UTF-8 name that
+// modern window managers read is left as SDL set it.
+void WriteLatin1WindowName(SDL_Window* window, const std::string& caption) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    return;
+  }
+  std::string latin1;
+  for (char32_t ch : DecodeUtf8(caption)) {
+    if (ch > 0xFF) {
+      return;
+    }
+    latin1.push_back(static_cast<char>(ch));
+  }
+  XChangeProperty(info.info.x11.display, info.info.x11.window, XA_WM_NAME, XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(latin1.data()),
+                  static_cast<int>(latin1.size()));
+  XFlush(info.info.x11.display);
+}
 
 class SdlWindow {
  public:
@@ -58,6 +87,7 @@ class SdlWindow {
       *error = std::string("cannot create the window (") + SDL_GetError() + ")";
       return false;
     }
+    WriteLatin1WindowName(window_, form_->Caption());
     SDL_ShowWindow(window_);
     // The designed place is that of the outer frame; move the client area inside it.
     int top = 0;

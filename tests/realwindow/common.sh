@@ -1,0 +1,240 @@
+# Shared by the real-window tests, sourced by each of them: a private X server, the program in
+# it, screenshots and the checks on them. Every process started here ends when the test exits.
+#
+# ctest hands over the paths: MONOSTABIL (the program), FORM_SNAPSHOT and HEADLESS_FRAME (the
+# headless frames to compare with), SCREEN_CHECK (the checks on a screenshot) and
+# REALWINDOW_OUT (a folder of its own for this test's screenshots, PNGs and logs).
+
+# The names set here are read by the scripts that source this file.
+# shellcheck disable=SC2034
+set -euo pipefail
+
+readonly caption="Monostabilní obvod"
+# The form's client area and the place its outer frame is designed for.
+readonly client_width=609
+readonly client_height=577
+readonly designed_left=58
+readonly designed_top=41
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for variable in MONOSTABIL FORM_SNAPSHOT HEADLESS_FRAME SCREEN_CHECK REALWINDOW_OUT; do
+  [[ -n "${!variable:-}" ]] || fail "$variable is not set; run the real-window tests through ctest"
+done
+for command in Xvfb xdotool xwd xwininfo xprop; do
+  command -v "$command" >/dev/null || fail "$command is not installed (scripts/setup.sh installs it)"
+done
+
+out="$REALWINDOW_OUT"
+rm -rf "$out"
+mkdir -p "$out"
+
+# Processes this test started, ended newest first on exit.
+started=()
+
+# Asks a process to end and kills it if it has not ended within three seconds.
+end_process() {
+  local pid=$1 deadline
+  kill "$pid" 2>/dev/null || return 0
+  deadline=$(($(now_ms) + 3000))
+  while kill -0 "$pid" 2>/dev/null && (($(now_ms) < deadline)); do
+    sleep 0.05
+  done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+end_started() {
+  local i
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    end_process "${started[i]}"
+  done
+}
+trap end_started EXIT
+
+forget_started() {
+  local pid=$1 kept=() p
+  for p in "${started[@]}"; do
+    [[ "$p" == "$pid" ]] || kept+=("$p")
+  done
+  started=("${kept[@]+"${kept[@]}"}")
+}
+
+now_ms() {
+  date +%s%3N
+}
+
+# Starts Xvfb on a display number it finds free itself and points DISPLAY at it.
+start_x_server() {
+  local display_file="$out/display" number="" deadline
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$display_file" >"$out/xvfb.log" 2>&1 &
+  local pid=$!
+  started+=("$pid")
+  deadline=$(($(now_ms) + 15000))
+  # Xvfb writes the number and a newline once it accepts clients.
+  until [[ "$(tail -c 1 "$display_file" | od -An -c | tr -d ' ')" == '\n' ]]; do
+    kill -0 "$pid" 2>/dev/null || fail "Xvfb ended at start; its log: $(cat "$out/xvfb.log")"
+    (($(now_ms) < deadline)) || fail "Xvfb did not report a display within 15 s"
+    sleep 0.05
+  done
+  number=$(tr -dc '0-9' <"$display_file")
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY
+  echo "X server on $DISPLAY"
+}
+
+# Starts openbox, a window manager that frames windows and turns a close request into
+# WM_DELETE_WINDOW, and waits until it has taken over the screen.
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is not installed (scripts/setup.sh installs it)"
+  command -v wmctrl >/dev/null || fail "wmctrl is not installed (scripts/setup.sh installs it)"
+  openbox --sm-disable >"$out/openbox.log" 2>&1 &
+  local pid=$!
+  started+=("$pid")
+  local deadline=$(($(now_ms) + 15000))
+  until wmctrl -m >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || fail "openbox ended at start; its log: $(cat "$out/openbox.log")"
+    (($(now_ms) < deadline)) || fail "openbox did not take over the screen within 15 s"
+    sleep 0.05
+  done
+}
+
+# Starts the program and waits for its window to be shown. Sets `program` (its process id),
+# `window` (the X window id), `client_left` and `client_top` (the client area on the screen).
+start_monostabil() {
+  # In the sanitizer build the leak check at exit would report what libdbus (opened by SDL)
+  # keeps until the process ends, and it takes seconds; the window code's own leaks are found
+  # by the headless tests, so here it is off. Memory and undefined-behaviour errors still stop
+  # the program.
+  env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$MONOSTABIL" >"$out/monostabil.out" 2>"$out/monostabil.err" &
+  program=$!
+  started+=("$program")
+  window=""
+  # A sanitizer build on a busy machine takes its time to draw the pictures.
+  local deadline=$(($(now_ms) + 60000))
+  while [[ -z "$window" ]]; do
+    if ! kill -0 "$program" 2>/dev/null; then
+      local code=0
+      wait "$program" || code=$?
+      forget_started "$program"
+      fail "the program ended (exit code $code) before its window was shown; stderr: $(cat "$out/monostabil.err")"
+    fi
+    (($(now_ms) < deadline)) || fail "no window of the program was shown within 60 s"
+    sleep 0.05
+    window=$(shown_window_of "$program")
+  done
+  find_client_area
+}
+
+# The first shown window of a process, or nothing. xdotool also lists a window that goes away
+# while it looks (it reports an X error and prints the id all the same), so a candidate counts
+# only once xwininfo still finds it mapped.
+shown_window_of() {
+  local candidate
+  for candidate in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+    if xwininfo -id "$candidate" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+}
+
+# The client area's place and size on the screen. xwininfo gives the place on the screen also
+# when a window manager has put the window into a frame of its own.
+find_client_area() {
+  local info width height
+  info=$(xwininfo -id "$window")
+  client_left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  client_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  [[ "$width" == "$client_width" && "$height" == "$client_height" ]] ||
+    fail "the client area is ${width}x${height}, not ${client_width}x${client_height}"
+  echo "window $window, client area at $client_left,$client_top"
+}
+
+# Ends the program the test started and forgets it.
+stop_monostabil() {
+  end_process "$program"
+  forget_started "$program"
+}
+
+# Waits up to `timeout_ms` for the program to end; sets `exit_code` and `ended_after_ms`
+# (counted from `since_ms`). Returns 1 if it is still running then.
+await_exit() {
+  local since_ms=$1 timeout_ms=$2
+  local deadline=$((since_ms + timeout_ms))
+  while kill -0 "$program" 2>/dev/null; do
+    (($(now_ms) < deadline)) || return 1
+    sleep 0.01
+  done
+  ended_after_ms=$(($(now_ms) - since_ms))
+  exit_code=0
+  wait "$program" || exit_code=$?
+  forget_started "$program"
+}
+
+# Takes a screenshot called NAME: the whole screen, or with `window` as second argument only
+# the window's client area (quicker, for a look that lasts only a moment).
+shoot() {
+  local name=$1 what=${2:-screen}
+  if [[ "$what" == window ]]; then
+    xwd -id "$window" -silent >"$out/$name.xwd"
+    shot_left=0
+    shot_top=0
+  else
+    xwd -root -silent >"$out/$name.xwd"
+    shot_left=$client_left
+    shot_top=$client_top
+  fi
+}
+
+# Runs screen_check's CHECKS on the screenshot NAME and saves its client area as NAME.png.
+check() {
+  local name=$1
+  shift
+  "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" save "$out/$name.png" "$@"
+}
+
+# Takes screenshots called NAME until CHECKS all hold on one, for up to `timeout_ms`; fails
+# with the checks of the last screenshot when they never do.
+await_look() {
+  local name=$1 timeout_ms=$2
+  shift 2
+  local deadline=$(($(now_ms) + timeout_ms)) result code
+  while :; do
+    shoot "$name"
+    if result=$(check "$name" "$@"); then
+      echo "$result"
+      return 0
+    else
+      code=$?
+    fi
+    ((code == 1)) || fail "screen_check could not run on $out/$name.xwd"
+    if (($(now_ms) >= deadline)); then
+      echo "$result"
+      fail "the window did not show the expected look '$name' within $((timeout_ms / 1000)) s" \
+        "(last screenshot: $out/$name.png)"
+    fi
+    sleep 0.1
+  done
+}
+
+# Client coordinates of the window to screen coordinates, for xdotool.
+screen_x() { echo $((client_left + $1)); }
+screen_y() { echo $((client_top + $1)); }
+
+click_at() {
+  xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")" click 1
+}
+
+# Writes the headless first frame of the window as first_headless.png.
+headless_first_look() {
+  "$FORM_SNAPSHOT" "$out/first_headless.png" || fail "form_snapshot could not write the first look"
+}
