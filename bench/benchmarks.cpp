@@ -82,14 +82,13 @@ struct RunningWindow {
 
 void BM_window_tick(benchmark::State& state) {
   RunningWindow w;
-  const Rect trigger = w.form->Button5->WindowRect();
   int tick = 0;
   for (auto _ : state) {
-    state.PauseTiming();
+    // The trigger button's handler itself: pausing the clock around a click would cost more
+    // than the tick being measured.
     if (tick % kCycleTicks == 0) {
-      w.host->Click(trigger.left + trigger.width / 2, trigger.top + trigger.height / 2);
+      w.form->Button5Click();
     }
-    state.ResumeTiming();
     w.host->Advance(200);  // one timer event, then every invalid rectangle composed
     benchmark::DoNotOptimize(w.host->TakeComposedRects());
     ++tick;

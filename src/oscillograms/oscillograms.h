@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/circuit_model.h"
 #include "toolkit/paint_box.h"
@@ -12,7 +13,28 @@ namespace monostabil {
 // Draws a trace in paint-area coordinates: pen 2 px, clBlue, one polyline oldest point first.
 void PaintTrace(TCanvas& canvas, const Trace& trace);
 
-// Repaints the areas in the order given (PaintBox1 to PaintBox5), each at once.
-void RepaintTraces(const std::array<TPaintBox*, 5>& areas);
+// The five areas and the traces they show, PaintBox1 to PaintBox5 in that order.
+//
+// Every tick repaints the five areas. What an area shows after a repaint depends only on its
+// trace, so where the samples are the same as those the area already shows, composing again
+// would give the same pixels: the repaint composes just the columns whose samples changed.
+class Oscillograms {
+ public:
+  Oscillograms(const std::array<TPaintBox*, 5>& areas, const std::array<const Trace*, 5>& traces);
+
+  // The paint handler of area k: draws its trace and notes what the area now shows.
+  void Paint(int k, TCanvas& canvas);
+  // Repaints the five areas in order, each at once.
+  void RepaintTraces();
+
+ private:
+  using Samples = std::array<int32_t, kTracePoints>;
+
+  std::array<TPaintBox*, 5> areas_;
+  std::array<const Trace*, 5> traces_;
+  // The samples each area shows in full; empty when unknown (only part of it was painted).
+  std::array<std::optional<Samples>, 5> shown_;
+  bool repainting_ = false;
+};
 
 }  // namespace monostabil

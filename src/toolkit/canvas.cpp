@@ -1,6 +1,8 @@
 #include "toolkit/canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,7 +54,79 @@ void Canvas::Line(Point a, Point b, const Pen& pen) {
     FillRect(Rect{a.x, std::min(a.y, b.y), pen.width, std::abs(b.y - a.y) + pen.width}, pen.color);
     return;
   }
-  // Bresenham: every pixel of the one-pixel line gets the pen's square.
+  // Bresenham: every pixel of the one-pixel line gets the pen's square. The thin line is
+  // gathered row by row first; each row of the thick line is then the union of the thin rows
+  // its squares come from, and is filled once.
+  const int dx = std::abs(b.x - a.x);
+  const int dy = -std::abs(b.y - a.y);
+  const int sx = a.x < b.x ? 1 : -1;
+  const int sy = a.y < b.y ? 1 : -1;
+  constexpr int kMaxRows = 256;
+  if (-dy >= kMaxRows) {
+    LineBySquares(a, b, pen);
+    return;
+  }
+  struct Span {
+    int x0;
+    int x1;
+  };
+  std::array<Span, kMaxRows> rows;
+  const int top = std::min(a.y, b.y);
+  const int row_count = -dy + 1;
+  for (int i = 0; i < row_count; ++i) {
+    rows[i] = Span{INT_MAX, INT_MIN};
+  }
+  int err = dx + dy;
+  int x = a.x;
+  int y = a.y;
+  for (;;) {
+    Span& row = rows[y - top];
+    row.x0 = std::min(row.x0, x);
+    row.x1 = std::max(row.x1, x);
+    if (x == b.x && y == b.y) {
+      break;
+    }
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+  const int w = std::max(pen.width, 1);
+  for (int r = 0; r < row_count + w - 1; ++r) {
+    int x0 = INT_MAX;
+    int x1 = INT_MIN;
+    for (int k = std::max(0, r - w + 1); k <= std::min(r, row_count - 1); ++k) {
+      x0 = std::min(x0, rows[k].x0);
+      x1 = std::max(x1, rows[k].x1);
+    }
+    HorizontalRun(x0, x1 + w - 1, top + r, pen.color);
+  }
+}
+
+void Canvas::HorizontalRun(int x0, int x1, int y, Rgb c) {
+  const int ty = y + origin_.y;
+  if (ty < clip_.top || ty >= clip_.Bottom()) {
+    return;
+  }
+  const int tx0 = std::max(x0 + origin_.x, clip_.left);
+  const int tx1 = std::min(x1 + origin_.x, clip_.Right() - 1);
+  if (tx0 > tx1) {
+    return;
+  }
+  uint8_t* p = target_->Row(ty) + tx0 * 3;
+  for (int tx = tx0; tx <= tx1; ++tx, p += 3) {
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+  }
+}
+
+void Canvas::LineBySquares(Point a, Point b, const Pen& pen) {
   const int dx = std::abs(b.x - a.x);
   const int dy = -std::abs(b.y - a.y);
   const int sx = a.x < b.x ? 1 : -1;
@@ -80,9 +154,40 @@ void Canvas::Line(Point a, Point b, const Pen& pen) {
 void Canvas::Polyline(std::span<const Point> points, const Pen& pen) {
   if (points.size() == 1) {
     Square(points[0].x, points[0].y, pen.width, pen.color);
+    return;
   }
-  for (size_t i = 1; i < points.size(); ++i) {
-    Line(points[i - 1], points[i], pen);
+  // Segments that cannot touch the clip are skipped unseen; a long trace repainted in narrow
+  // pieces then costs only the pieces.
+  const Rect clip = LocalClip();
+  auto touches_clip = [&](int x0, int y0, int x1, int y1) {
+    return x1 + pen.width > clip.left && x0 < clip.Right() && y1 + pen.width > clip.top &&
+           y0 < clip.Bottom();
+  };
+  // A resting trace is mostly level: consecutive level segments on one row are gathered into
+  // a single run and filled at once. The pixels are the same as segment by segment.
+  size_t i = 1;
+  while (i < points.size()) {
+    const Point a = points[i - 1];
+    if (points[i].y != a.y) {
+      const Point b = points[i];
+      if (touches_clip(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                       std::max(a.y, b.y))) {
+        Line(a, b, pen);
+      }
+      ++i;
+      continue;
+    }
+    int lo = std::min(a.x, points[i].x);
+    int hi = std::max(a.x, points[i].x);
+    while (i + 1 < points.size() && points[i + 1].y == a.y) {
+      ++i;
+      lo = std::min(lo, points[i].x);
+      hi = std::max(hi, points[i].x);
+    }
+    if (touches_clip(lo, a.y, hi, a.y)) {
+      FillRect(Rect{lo, a.y, hi - lo + pen.width, pen.width}, pen.color);
+    }
+    ++i;
   }
 }
 

@@ -11,11 +11,11 @@ void TControl::Adopt(std::unique_ptr<TControl> child) {
 }
 
 TForm* TControl::Form() const {
-  const TControl* c = this;
+  TControl* c = const_cast<TControl*>(this);
   while (c->parent_ != nullptr) {
     c = c->parent_;
   }
-  return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+  return c->AsForm();
 }
 
 Rect TControl::WindowRect() const {
@@ -82,7 +82,8 @@ void TControl::PaintTree(Canvas& canvas) {
   const Rect clip = canvas.LocalClip();
   bool covered = false;
   for (const auto& child : children_) {
-    if (child->kind_ == ControlKind::kWindowed && child->visible_ && child->bounds_.Contains(clip)) {
+    if (child->kind_ == ControlKind::kWindowed && child->visible_ &&
+        child->bounds_.Contains(clip)) {
       covered = true;
       break;
     }

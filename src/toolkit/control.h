@@ -90,6 +90,8 @@ class TControl {
   // Redraws the whole control at the next compose.
   void Invalidate();
   TForm* Form() const;
+  // The form itself answers with itself; every other control with nullptr.
+  virtual TForm* AsForm() { return nullptr; }
 
  private:
   void Adopt(std::unique_ptr<TControl> child);

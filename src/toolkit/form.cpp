@@ -34,6 +34,11 @@ void TForm::Paint(Canvas& canvas) {
   canvas.FillRect(canvas.LocalClip(), color_);
 }
 
+namespace {
+// Pixels of extra area worth composing to save one rectangle.
+constexpr int kMergeSlack = 0;
+}  // namespace
+
 void TForm::InvalidateRect(const Rect& window_rect) {
   // Changing the picture while it is being composed would leave the frame inconsistent.
   assert(!composing_);
@@ -41,17 +46,20 @@ void TForm::InvalidateRect(const Rect& window_rect) {
   if (r.IsEmpty()) {
     return;
   }
-  // Merge with any rectangle it overlaps when the union costs no more than both apart;
-  // a strip that moves by two pixels is composed as one rectangle.
+  // Merge with a rectangle when the union adds little area: composing a rectangle has a cost
+  // of its own, larger than that of a few thousand more pixels. A strip that moves by two
+  // pixels, or two strips meeting at a corner, are composed as one rectangle.
+  for (const Rect& known : invalid_) {
+    if (known.Contains(r)) {
+      return;
+    }
+  }
   bool merged = true;
   while (merged) {
     merged = false;
     for (auto it = invalid_.begin(); it != invalid_.end(); ++it) {
       const Rect u = it->Union(r);
-      if (it->Contains(r)) {
-        return;
-      }
-      if (u.Area() <= it->Area() + r.Area()) {
+      if (u.Area() <= it->Area() + r.Area() + kMergeSlack) {
         r = u;
         invalid_.erase(it);
         merged = true;

@@ -65,6 +65,7 @@ class TForm : public TControl {
 
  protected:
   void Paint(Canvas& canvas) override;
+  TForm* AsForm() override { return this; }
 
  private:
   void ComposeRect(const Rect& r);

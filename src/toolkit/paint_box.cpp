@@ -10,6 +10,13 @@ void TPaintBox::Repaint() {
   }
 }
 
+void TPaintBox::RepaintRect(const Rect& part) {
+  if (TForm* form = Form(); form != nullptr && Showing()) {
+    const Rect area = WindowRect();
+    form->ComposeNow(part.Translated(area.left, area.top).Intersect(area));
+  }
+}
+
 void TPaintBox::Paint(Canvas& canvas) {
   if (OnPaint) {
     TCanvas tcanvas(canvas);

@@ -18,6 +18,8 @@ class TCanvas {
  public:
   explicit TCanvas(Canvas& canvas) : canvas_(&canvas) {}
   TPen Pen;
+  // The part of the area being painted, in the area's coordinates.
+  Rect ClipRect() const { return canvas_->LocalClip(); }
   void Polyline(std::span<const Point> points) {
     canvas_->Polyline(points, monostabil::Pen{Pen.Width, Pen.Color});
   }
@@ -34,6 +36,8 @@ class TPaintBox : public TControl {
 
   // Invalidates the area and paints it at once, before returning.
   void Repaint();
+  // The same for a part of the area, given in the area's coordinates.
+  void RepaintRect(const Rect& part);
 
  protected:
   void Paint(Canvas& canvas) override;

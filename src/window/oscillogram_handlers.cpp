@@ -5,23 +5,23 @@
 namespace monostabil {
 
 void TForm1::RepaintTraces() {
-  monostabil::RepaintTraces({PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5});
+  oscillograms_->RepaintTraces();
 }
 
 void TForm1::PaintBox1Paint(TCanvas& canvas) {
-  PaintTrace(canvas, model_.TraceUg);
+  oscillograms_->Paint(0, canvas);
 }
 void TForm1::PaintBox2Paint(TCanvas& canvas) {
-  PaintTrace(canvas, model_.TraceUbe1);
+  oscillograms_->Paint(1, canvas);
 }
 void TForm1::PaintBox3Paint(TCanvas& canvas) {
-  PaintTrace(canvas, model_.TraceUce1);
+  oscillograms_->Paint(2, canvas);
 }
 void TForm1::PaintBox4Paint(TCanvas& canvas) {
-  PaintTrace(canvas, model_.TraceUC);
+  oscillograms_->Paint(3, canvas);
 }
 void TForm1::PaintBox5Paint(TCanvas& canvas) {
-  PaintTrace(canvas, model_.TraceUce2);
+  oscillograms_->Paint(4, canvas);
 }
 
 }  // namespace monostabil

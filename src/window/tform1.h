@@ -9,6 +9,7 @@
 #include "animation/overlay_controls.h"
 #include "artwork/artwork.h"
 #include "model/circuit_model.h"
+#include "oscillograms/oscillograms.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -86,6 +87,7 @@ class TForm1 : public TForm {
   void RepaintTraces();
 
   CircuitModel model_;
+  std::unique_ptr<Oscillograms> oscillograms_;
 };
 
 }  // namespace monostabil

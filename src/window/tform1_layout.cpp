@@ -180,6 +180,10 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   Button5 = Place(p3, std::move(button5), Rect{8, 248, 91, 25});
   SetFocusControl(Button5);
 
+  oscillograms_ = std::make_unique<Oscillograms>(
+      std::array<TPaintBox*, 5>{PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5},
+      std::array<const Trace*, 5>{&model_.TraceUg, &model_.TraceUbe1, &model_.TraceUce1,
+                                  &model_.TraceUC, &model_.TraceUce2});
   PaintBox1->OnPaint = [this](TCanvas& c) { PaintBox1Paint(c); };
   PaintBox2->OnPaint = [this](TCanvas& c) { PaintBox2Paint(c); };
   PaintBox3->OnPaint = [this](TCanvas& c) { PaintBox3Paint(c); };

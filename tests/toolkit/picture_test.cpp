@@ -104,8 +104,12 @@ TEST_P(EmptyControl, DrawsNothingWhileVisibleUntilItGrows) {
 INSTANTIATE_TEST_SUITE_P(Sizes, EmptyControl,
                          ::testing::Values(EmptySize{0, 28}, EmptySize{7, 0}, EmptySize{0, 0}),
                          [](const auto& info) {
-                           return "W" + std::to_string(info.param.width) + "H" +
-                                  std::to_string(info.param.height);
+                           // Appended piece by piece: g++ 12 warns falsely about "W" + string.
+                           std::string name = "W";
+                           name += std::to_string(info.param.width);
+                           name += "H";
+                           name += std::to_string(info.param.height);
+                           return name;
                          });
 
 }  // namespace

@@ -241,7 +241,8 @@ class SdlWindow {
     const SDL_PixelFormat* fmt = surface->format;
     for (int y = r.top; y < r.Bottom(); ++y) {
       const uint8_t* src = frame.Row(y) + r.left * 3;
-      auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+      auto* row =
+          static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
       if (fmt->BytesPerPixel == 4 && fmt->Rloss == 0 && fmt->Gloss == 0 && fmt->Bloss == 0) {
         // The usual 32-bit surface: place each channel by its shift, no call per pixel.
         auto* dst = reinterpret_cast<uint32_t*>(row) + r.left;
