@@ -9,7 +9,7 @@ set -euo pipefail
 monostabil_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev fonts-liberation2 libpng-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev valgrind
   fonts-dejavu-core
   xvfb xdotool x11-apps x11-utils wmctrl openbox
 )

@@ -35,6 +35,7 @@ void TForm::Paint(Canvas& canvas) {
 }
 
 namespace {
+constexpr size_t kMaxComposedRects = 64;
 // Pixels of extra area worth composing to save one rectangle.
 constexpr int kMergeSlack = 0;
 }  // namespace
@@ -75,15 +76,27 @@ void TForm::ComposeRect(const Rect& r) {
   Canvas canvas(frame_, Point{0, 0}, r);
   PaintTree(canvas);
   composing_ = false;
-  composed_.push_back(r);
+  // A host that does not take the rectangles for a long while gets their bounding rectangle:
+  // showing a few more pixels is harmless, a list that grows without end is not.
+  if (composed_.size() >= kMaxComposedRects) {
+    Rect all = r;
+    for (const Rect& c : composed_) {
+      all = all.Union(c);
+    }
+    composed_.clear();
+    composed_.push_back(all);
+  } else {
+    composed_.push_back(r);
+  }
 }
 
 void TForm::Compose() {
-  std::vector<Rect> work;
-  work.swap(invalid_);
-  for (const Rect& r : work) {
+  // The two lists trade places and keep their capacity: composing allocates nothing.
+  composing_list_.swap(invalid_);
+  for (const Rect& r : composing_list_) {
     ComposeRect(r);
   }
+  composing_list_.clear();
 }
 
 void TForm::ComposeNow(const Rect& window_rect) {
@@ -93,9 +106,14 @@ void TForm::ComposeNow(const Rect& window_rect) {
   }
 }
 
+void TForm::TakeComposedRects(std::vector<Rect>& out) {
+  out.clear();
+  out.swap(composed_);
+}
+
 std::vector<Rect> TForm::TakeComposedRects() {
   std::vector<Rect> out;
-  out.swap(composed_);
+  TakeComposedRects(out);
   return out;
 }
 

@@ -41,7 +41,9 @@ class TForm : public TControl {
   void Compose();
   // Composes one rectangle at once (a paint area's Repaint).
   void ComposeNow(const Rect& window_rect);
-  // The rectangles composed since the last call, for the host to show.
+  // The rectangles composed since the last call, for the host to show. The first form swaps
+  // them into `out`, so a host that keeps its vector allocates nothing while running.
+  void TakeComposedRects(std::vector<Rect>& out);
   std::vector<Rect> TakeComposedRects();
 
   // Input at window-client coordinates; only the left mouse button is routed.
@@ -75,6 +77,7 @@ class TForm : public TControl {
   Clock* clock_;
   Bitmap frame_;
   std::vector<Rect> invalid_;
+  std::vector<Rect> composing_list_;  // the invalid rectangles being composed
   std::vector<Rect> composed_;
   bool composing_ = false;
 

@@ -201,7 +201,8 @@ class SdlWindow {
   // Copies the composed rectangles of the frame into the window and shows them. Beyond the
   // form the window is white; a window smaller than the form shows its top-left part.
   void Present(bool whole_window) {
-    std::vector<Rect> rects = form_->TakeComposedRects();
+    std::vector<Rect>& rects = rects_;
+    form_->TakeComposedRects(rects);
     if (rects.empty() && !whole_window) {
       return;
     }
@@ -214,7 +215,8 @@ class SdlWindow {
       SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
       rects.assign(1, form_->Frame().Bounds());
     }
-    std::vector<SDL_Rect> shown;
+    std::vector<SDL_Rect>& shown = shown_;
+    shown.clear();
     SDL_LockSurface(surface);
     for (const Rect& r : rects) {
       const Rect clipped = r.Intersect(window_area);
@@ -274,6 +276,8 @@ class SdlWindow {
   TForm* form_;
   SDL_Window* window_ = nullptr;
   bool first_frame_reported_ = false;
+  std::vector<Rect> rects_;  // kept between frames: presenting allocates nothing
+  std::vector<SDL_Rect> shown_;
 };
 
 }  // namespace

@@ -75,7 +75,8 @@ void WebHost::ReleaseKey(Key key) {
 
 void WebHost::Settle() {
   form_->Compose();
-  Present(form_->TakeComposedRects());
+  form_->TakeComposedRects(rects_);
+  Present(rects_);
   ArmTimeout();
 }
 

@@ -48,6 +48,7 @@ class WebHost {
   TForm* form_;
   // The frame as the canvas wants it: four bytes a pixel, alpha always opaque.
   std::vector<uint8_t> rgba_;
+  std::vector<Rect> rects_;  // the composed rectangles, kept between events
   long timeout_id_ = 0;
   bool timeout_armed_ = false;
   int64_t timeout_due_ = 0;
