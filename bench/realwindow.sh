@@ -28,13 +28,19 @@ export DISPLAY=":$(cat "$work/display")"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
-start_ns=$(date +%s%N)
-MONOSTABIL_STARTUP_TIME=1 "$program" 2>"$work/stderr" &
+# The start is read by this very shell, which then becomes the program (exec), so the time
+# measured runs from the exec to the first frame.
+(
+  export MONOSTABIL_STARTUP_TIME=1
+  echo "${EPOCHREALTIME/./}" >"$work/start_us"
+  exec "$program" 2>"$work/stderr"
+) &
 app_pid=$!
 for _ in $(seq 200); do grep -q "first frame shown" "$work/stderr" 2>/dev/null && break; sleep 0.02; done
 shown_ns=$(sed -n 's/.*first frame shown at \([0-9]*\) ns.*/\1/p' "$work/stderr")
 [ -n "$shown_ns" ] || { echo "the window never showed its first frame" >&2; cat "$work/stderr" >&2; exit 1; }
-startup_ms=$(( (shown_ns - start_ns) / 1000000 ))
+start_us=$(cat "$work/start_us")
+startup_ms=$(( (shown_ns / 1000 - start_us) / 1000 ))
 
 window=$(xdotool search --sync --name "Monostabiln" | head -n 1)
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
