@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace monostabil {
 
@@ -61,18 +62,20 @@ void Canvas::Line(Point a, Point b, const Pen& pen) {
   const int dy = -std::abs(b.y - a.y);
   const int sx = a.x < b.x ? 1 : -1;
   const int sy = a.y < b.y ? 1 : -1;
-  constexpr int kMaxRows = 256;
-  if (-dy >= kMaxRows) {
-    LineBySquares(a, b, pen);
-    return;
-  }
   struct Span {
     int x0;
     int x1;
   };
-  std::array<Span, kMaxRows> rows;
-  const int top = std::min(a.y, b.y);
+  // Trace segments span a few dozen rows; only a rare long line needs the heap.
+  constexpr int kMaxRows = 256;
+  std::array<Span, kMaxRows> few_rows;
+  std::vector<Span> many_rows;
   const int row_count = -dy + 1;
+  if (row_count > kMaxRows) {
+    many_rows.resize(static_cast<size_t>(row_count));
+  }
+  Span* rows = row_count > kMaxRows ? many_rows.data() : few_rows.data();
+  const int top = std::min(a.y, b.y);
   for (int i = 0; i < row_count; ++i) {
     rows[i] = Span{INT_MAX, INT_MIN};
   }
@@ -123,31 +126,6 @@ void Canvas::HorizontalRun(int x0, int x1, int y, Rgb c) {
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
-  }
-}
-
-void Canvas::LineBySquares(Point a, Point b, const Pen& pen) {
-  const int dx = std::abs(b.x - a.x);
-  const int dy = -std::abs(b.y - a.y);
-  const int sx = a.x < b.x ? 1 : -1;
-  const int sy = a.y < b.y ? 1 : -1;
-  int err = dx + dy;
-  int x = a.x;
-  int y = a.y;
-  for (;;) {
-    Square(x, y, pen.width, pen.color);
-    if (x == b.x && y == b.y) {
-      break;
-    }
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
   }
 }
 

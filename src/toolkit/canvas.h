@@ -51,7 +51,6 @@ class Canvas {
   void Square(int x, int y, int size, Rgb c);
   // Pixels x0..x1 of row y (local coordinates, both ends included), clipped.
   void HorizontalRun(int x0, int x1, int y, Rgb c);
-  void LineBySquares(Point a, Point b, const Pen& pen);
 
   Bitmap* target_;
   Point origin_;

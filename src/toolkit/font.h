@@ -50,8 +50,8 @@ class Font {
 class FontProvider {
  public:
   virtual ~FontProvider() = default;
-  // The best face for the spec; nullptr only when no face at all is available.
-  virtual std::shared_ptr<const Font> Open(const FontSpec& spec) = 0;
+  // The best face for the font_spec; nullptr only when no face at all is available.
+  virtual std::shared_ptr<const Font> Open(const FontSpec& font_spec) = 0;
 };
 
 // Decodes UTF-8; a malformed byte becomes U+FFFD.

@@ -85,10 +85,10 @@ TEST(FreeTypeFontProvider, GreekLettersOfSymbolLabelsAreRealGlyphs) {
 TEST(FreeTypeFontProvider, FacesSizesAndGlyphsAreMadeOnce) {
   const auto provider = SystemProvider();
   ASSERT_NE(provider, nullptr);
-  const FontSpec spec{"Times New Roman", 16, FontWeight::kBold, FontSlant::kUpright};
-  const auto font = provider->Open(spec);
+  const FontSpec font_spec{"Times New Roman", 16, FontWeight::kBold, FontSlant::kUpright};
+  const auto font = provider->Open(font_spec);
   ASSERT_NE(font, nullptr);
-  EXPECT_EQ(provider->Open(spec), font);
+  EXPECT_EQ(provider->Open(font_spec), font);
   // "Times New Roman" is Liberation Serif here, so both names share one font.
   EXPECT_EQ(provider->Open(FontSpec{"Liberation Serif", 16, FontWeight::kBold}), font);
   EXPECT_NE(provider->Open(FontSpec{"Times New Roman", 13, FontWeight::kBold}), font);

@@ -174,7 +174,7 @@ TEST_F(WindowTwins, TheRoadOfATriggerPulseIsTheSame) {
 // One face with two glyphs, written out: the reader's error paths work on its bytes.
 std::vector<uint8_t> SmallAtlasBytes() {
   GlyphAtlas atlas;
-  AtlasFace face{.spec = {"Times New Roman", 16, FontWeight::kBold, FontSlant::kItalic},
+  AtlasFace face{.font_spec = {"Times New Roman", 16, FontWeight::kBold, FontSlant::kItalic},
                  .ascent = 15,
                  .descent = 4,
                  .glyphs = {}};
@@ -187,10 +187,11 @@ std::vector<uint8_t> SmallAtlasBytes() {
   face.glyphs[U'\u03A9'] =
       Glyph{.left = -1, .top = -2, .width = 1, .height = 1, .advance = 12, .coverage = {200}};
   atlas.faces.push_back(face);
-  atlas.faces.push_back(AtlasFace{.spec = {"Symbol", 16, FontWeight::kBold, FontSlant::kUpright},
-                                  .ascent = 14,
-                                  .descent = 4,
-                                  .glyphs = {}});
+  atlas.faces.push_back(
+      AtlasFace{.font_spec = {"Symbol", 16, FontWeight::kBold, FontSlant::kUpright},
+                .ascent = 14,
+                .descent = 4,
+                .glyphs = {}});
   return EncodeAtlas(atlas);
 }
 
@@ -200,7 +201,8 @@ TEST(GlyphAtlasFile, ReadsBackWhatWasWritten) {
   ASSERT_TRUE(atlas) << error;
   ASSERT_EQ(atlas->faces.size(), 2u);
   const AtlasFace& face = atlas->faces[0];
-  EXPECT_EQ(face.spec, (FontSpec{"Times New Roman", 16, FontWeight::kBold, FontSlant::kItalic}));
+  EXPECT_EQ(face.font_spec,
+            (FontSpec{"Times New Roman", 16, FontWeight::kBold, FontSlant::kItalic}));
   EXPECT_EQ(face.ascent, 15);
   EXPECT_EQ(face.descent, 4);
   ASSERT_EQ(face.glyphs.size(), 2u);
@@ -212,7 +214,7 @@ TEST(GlyphAtlasFile, ReadsBackWhatWasWritten) {
   const Glyph& omega = face.glyphs.at(U'\u03A9');
   EXPECT_EQ(omega.left, -1);
   EXPECT_EQ(omega.top, -2);
-  EXPECT_EQ(atlas->faces[1].spec.family, "Symbol");
+  EXPECT_EQ(atlas->faces[1].font_spec.family, "Symbol");
   EXPECT_TRUE(atlas->faces[1].glyphs.empty());
 }
 

@@ -34,16 +34,16 @@ AtlasFontProvider::AtlasFontProvider(GlyphAtlas atlas)
     : missing_face_(std::make_shared<const AtlasFont>(0, 0, std::map<char32_t, Glyph>{})) {
   faces_.reserve(atlas.faces.size());
   for (AtlasFace& face : atlas.faces) {
-    faces_.emplace_back(face.spec, std::make_shared<const AtlasFont>(face.ascent, face.descent,
-                                                                     std::move(face.glyphs)));
+    faces_.emplace_back(face.font_spec, std::make_shared<const AtlasFont>(face.ascent, face.descent,
+                                                                          std::move(face.glyphs)));
   }
 }
 
 AtlasFontProvider::~AtlasFontProvider() = default;
 
-std::shared_ptr<const Font> AtlasFontProvider::Open(const FontSpec& spec) {
+std::shared_ptr<const Font> AtlasFontProvider::Open(const FontSpec& font_spec) {
   for (const auto& [face_spec, font] : faces_) {
-    if (face_spec == spec) {
+    if (face_spec == font_spec) {
       return font;
     }
   }

@@ -19,7 +19,7 @@ class AtlasFontProvider final : public FontProvider {
   explicit AtlasFontProvider(GlyphAtlas atlas);
   ~AtlasFontProvider() override;
 
-  std::shared_ptr<const Font> Open(const FontSpec& spec) override;
+  std::shared_ptr<const Font> Open(const FontSpec& font_spec) override;
 
  private:
   std::vector<std::pair<FontSpec, std::shared_ptr<const Font>>> faces_;

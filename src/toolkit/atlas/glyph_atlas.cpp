@@ -89,12 +89,13 @@ std::vector<uint8_t> EncodeAtlas(const GlyphAtlas& atlas) {
   w.U16(kVersion);
   w.U16(static_cast<unsigned>(atlas.faces.size()));
   for (const AtlasFace& face : atlas.faces) {
-    const size_t family_length = std::min<size_t>(face.spec.family.size(), 255);
+    const size_t family_length = std::min<size_t>(face.font_spec.family.size(), 255);
     w.U8(static_cast<unsigned>(family_length));
-    w.Bytes(std::span(reinterpret_cast<const uint8_t*>(face.spec.family.data()), family_length));
-    w.U16(static_cast<unsigned>(face.spec.pixel_height));
-    w.U8(face.spec.weight == FontWeight::kBold ? 1 : 0);
-    w.U8(face.spec.slant == FontSlant::kItalic ? 1 : 0);
+    w.Bytes(
+        std::span(reinterpret_cast<const uint8_t*>(face.font_spec.family.data()), family_length));
+    w.U16(static_cast<unsigned>(face.font_spec.pixel_height));
+    w.U8(face.font_spec.weight == FontWeight::kBold ? 1 : 0);
+    w.U8(face.font_spec.slant == FontSlant::kItalic ? 1 : 0);
     w.I16(face.ascent);
     w.I16(face.descent);
     w.U32(static_cast<uint32_t>(face.glyphs.size()));
@@ -128,10 +129,10 @@ std::optional<GlyphAtlas> DecodeAtlas(std::span<const uint8_t> bytes, std::strin
   for (unsigned f = 0; f < face_count && !r.Failed(); ++f) {
     AtlasFace face;
     const auto family = r.Bytes(r.U8());
-    face.spec.family.assign(family.begin(), family.end());
-    face.spec.pixel_height = static_cast<int>(r.U16());
-    face.spec.weight = r.U8() != 0 ? FontWeight::kBold : FontWeight::kNormal;
-    face.spec.slant = r.U8() != 0 ? FontSlant::kItalic : FontSlant::kUpright;
+    face.font_spec.family.assign(family.begin(), family.end());
+    face.font_spec.pixel_height = static_cast<int>(r.U16());
+    face.font_spec.weight = r.U8() != 0 ? FontWeight::kBold : FontWeight::kNormal;
+    face.font_spec.slant = r.U8() != 0 ? FontSlant::kItalic : FontSlant::kUpright;
     face.ascent = r.I16();
     face.descent = r.I16();
     const uint32_t glyph_count = r.U32();

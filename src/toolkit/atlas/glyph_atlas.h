@@ -15,7 +15,7 @@
 namespace monostabil {
 
 struct AtlasFace {
-  FontSpec spec;
+  FontSpec font_spec;
   int ascent = 0;
   int descent = 0;
   std::map<char32_t, Glyph> glyphs;

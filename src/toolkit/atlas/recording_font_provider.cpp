@@ -17,8 +17,8 @@ class RecordingFont final : public Font {
     return inner_->GlyphFor(ch);
   }
 
-  AtlasFace Recorded(const FontSpec& spec) const {
-    AtlasFace face{.spec = spec, .ascent = Ascent(), .descent = Descent(), .glyphs = {}};
+  AtlasFace Recorded(const FontSpec& font_spec) const {
+    AtlasFace face{.font_spec = font_spec, .ascent = Ascent(), .descent = Descent(), .glyphs = {}};
     for (char32_t ch : asked_) {
       face.glyphs.emplace(ch, inner_->GlyphFor(ch));
     }
@@ -34,17 +34,17 @@ RecordingFontProvider::RecordingFontProvider(FontProvider& inner) : inner_(&inne
 
 RecordingFontProvider::~RecordingFontProvider() = default;
 
-std::shared_ptr<const Font> RecordingFontProvider::Open(const FontSpec& spec) {
-  const SpecKey key{spec.family, spec.pixel_height, spec.weight, spec.slant};
+std::shared_ptr<const Font> RecordingFontProvider::Open(const FontSpec& font_spec) {
+  const SpecKey key{font_spec.family, font_spec.pixel_height, font_spec.weight, font_spec.slant};
   if (auto it = opened_.find(key); it != opened_.end()) {
     return it->second.second;
   }
-  std::shared_ptr<const Font> inner = inner_->Open(spec);
+  std::shared_ptr<const Font> inner = inner_->Open(font_spec);
   if (!inner) {
     return nullptr;
   }
   auto font = std::make_shared<const RecordingFont>(std::move(inner));
-  opened_.emplace(key, std::pair{spec, font});
+  opened_.emplace(key, std::pair{font_spec, font});
   return font;
 }
 

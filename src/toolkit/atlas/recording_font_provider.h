@@ -20,7 +20,7 @@ class RecordingFontProvider final : public FontProvider {
   explicit RecordingFontProvider(FontProvider& inner);
   ~RecordingFontProvider() override;
 
-  std::shared_ptr<const Font> Open(const FontSpec& spec) override;
+  std::shared_ptr<const Font> Open(const FontSpec& font_spec) override;
 
   // Every face opened so far (also those whose glyphs were never asked for) with the glyphs
   // of every character asked for, as the inner provider rendered them.

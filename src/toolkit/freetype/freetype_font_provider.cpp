@@ -47,7 +47,7 @@ struct FcFontSetDeleter {
 using ConfigHandle = std::unique_ptr<FcConfig, FcConfigDeleter>;
 using LibraryHandle = std::shared_ptr<FT_LibraryRec_>;
 
-// A face fontconfig offers for a spec, with the styles FreeType must add because the face
+// A face fontconfig offers for a font_spec, with the styles FreeType must add because the face
 // lacks them.
 struct Candidate {
   std::string file;
@@ -60,16 +60,17 @@ class FreeTypeFontProvider final : public FontProvider {
   FreeTypeFontProvider(LibraryHandle library, ConfigHandle config)
       : library_(std::move(library)), config_(std::move(config)) {}
 
-  std::shared_ptr<const Font> Open(const FontSpec& spec) override {
-    const SpecKey spec_key{spec.family, spec.pixel_height, spec.weight, spec.slant};
+  std::shared_ptr<const Font> Open(const FontSpec& font_spec) override {
+    const SpecKey spec_key{font_spec.family, font_spec.pixel_height, font_spec.weight,
+                           font_spec.slant};
     if (auto it = opened_.find(spec_key); it != opened_.end()) {
       return it->second;
     }
     // A height below one pixel is drawn at one pixel rather than not at all.
-    const int pixel_height = std::max(spec.pixel_height, 1);
+    const int pixel_height = std::max(font_spec.pixel_height, 1);
     // The best face first; if it cannot be opened, the next best, and so on through every
     // installed face, so that a missing or broken file never leaves a label without text.
-    for (const Candidate& candidate : CandidatesFor(spec)) {
+    for (const Candidate& candidate : CandidatesFor(font_spec)) {
       FaceHandle face = FaceFor(candidate.file, candidate.index);
       if (!face) {
         continue;
@@ -94,22 +95,22 @@ class FreeTypeFontProvider final : public FontProvider {
 
   // The candidates depend on the name and style only, not on the size; sorting every installed
   // face is by far the dearest step of opening a font, so it is done once per name and style.
-  const std::vector<Candidate>& CandidatesFor(const FontSpec& spec) {
-    const StyleKey key{spec.family, spec.weight, spec.slant};
+  const std::vector<Candidate>& CandidatesFor(const FontSpec& font_spec) {
+    const StyleKey key{font_spec.family, font_spec.weight, font_spec.slant};
     auto it = candidates_.find(key);
     if (it == candidates_.end()) {
-      it = candidates_.emplace(key, Candidates(spec)).first;
+      it = candidates_.emplace(key, Candidates(font_spec)).first;
     }
     return it->second;
   }
 
   // Every face fontconfig knows, best match for the name and style first.
-  std::vector<Candidate> Candidates(const FontSpec& spec) const {
-    const bool bold = spec.weight == FontWeight::kBold;
-    const bool italic = spec.slant == FontSlant::kItalic;
+  std::vector<Candidate> Candidates(const FontSpec& font_spec) const {
+    const bool bold = font_spec.weight == FontWeight::kBold;
+    const bool italic = font_spec.slant == FontSlant::kItalic;
     std::unique_ptr<FcPattern, FcPatternDeleter> pattern(FcPatternCreate());
-    if (!spec.family.empty()) {
-      for (const std::string& family : FamiliesFor(spec.family)) {
+    if (!font_spec.family.empty()) {
+      for (const std::string& family : FamiliesFor(font_spec.family)) {
         FcPatternAddString(pattern.get(), FC_FAMILY,
                            reinterpret_cast<const FcChar8*>(family.c_str()));
       }
@@ -161,7 +162,7 @@ class FreeTypeFontProvider final : public FontProvider {
   ConfigHandle config_;
   std::map<std::pair<std::string, int>, FaceHandle> faces_;
   std::map<FontKey, std::shared_ptr<const Font>> fonts_;   // one per face, size and synthesis
-  std::map<SpecKey, std::shared_ptr<const Font>> opened_;  // what each spec resolved to
+  std::map<SpecKey, std::shared_ptr<const Font>> opened_;  // what each font_spec resolved to
   std::map<StyleKey, std::vector<Candidate>> candidates_;
 };
 
