@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "artwork/artwork.h"
-#include "png_file.h"
+#include "platform/headless/headless_host.h"
 #include "toolkit/canvas.h"
 #include "toolkit/freetype/freetype_font_provider.h"
 
@@ -47,6 +47,21 @@ DiagramView WithPatches(const Artwork& art) {
   view.Show(art.patch_bar, {376, 181}, {33, 2}, false);
   view.Show(art.patch_bar, {374, 181}, {25, 2}, false);
   return view;
+}
+
+}  // namespace
+
+namespace {
+
+// Each pixel as a square of zoom x zoom pixels, for looking at small pictures.
+monostabil::Bitmap Enlarged(const monostabil::Bitmap& picture, int zoom) {
+  monostabil::Bitmap out(picture.Width() * zoom, picture.Height() * zoom);
+  for (int y = 0; y < out.Height(); ++y) {
+    for (int x = 0; x < out.Width(); ++x) {
+      out.Set(x, y, picture.At(x / zoom, y / zoom));
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -107,7 +122,7 @@ int main(int argc, char** argv) {
       {"axes", &art.axes},
   };
   for (const auto& [name, bitmap] : files) {
-    if (!monostabil::WritePng(*bitmap, folder + "/" + name + ".png", zoom, &error)) {
+    if (!monostabil::WritePng(Enlarged(*bitmap, zoom), folder + "/" + name + ".png", &error)) {
       std::fprintf(stderr, "artwork_png: %s\n", error.c_str());
       return 1;
     }
