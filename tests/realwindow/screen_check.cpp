@@ -10,6 +10,7 @@
 //                               pixels of the same place in REF, a headless frame
 //   differs REF.png RECT        at least one pixel of the rectangle differs from REF
 //   has COLOUR RECT             some pixel of the rectangle has the colour
+//   only COLOUR RECT            every pixel of the rectangle has the colour
 //   lacks COLOUR RECT           no pixel of the rectangle has the colour
 //   pixel X Y COLOUR            that pixel has the colour
 //
@@ -121,6 +122,13 @@ class Checker {
       const auto r = rect ? ParseRect(*rect) : std::nullopt;
       return c && r ? Colour(*c, *r, name == "has") : Usage(name);
     }
+    if (name == "only") {
+      const std::string* colour = arg();
+      const std::string* rect = arg();
+      const auto c = colour ? ParseColour(*colour) : std::nullopt;
+      const auto r = rect ? ParseRect(*rect) : std::nullopt;
+      return c && r ? Only(*c, *r) : Usage(name);
+    }
     if (name == "pixel") {
       const std::string* x = arg();
       const std::string* y = arg();
@@ -198,6 +206,29 @@ class Checker {
       return Outcome::kHeld;
     }
     std::printf("FAIL: %s: every pixel is the same\n", where.c_str());
+    return Outcome::kFailed;
+  }
+
+  Outcome Only(Rgb colour, const Rect& area) {
+    int others = 0;
+    std::optional<Point> first;
+    for (int y = area.top; y < area.Bottom(); ++y) {
+      for (int x = area.left; x < area.Right(); ++x) {
+        if (client_.At(x, y) != colour) {
+          ++others;
+          if (!first) {
+            first = Point{x, y};
+          }
+        }
+      }
+    }
+    const std::string what = Text(colour) + " all over " + Text(area);
+    if (others == 0) {
+      std::printf("ok: %s\n", what.c_str());
+      return Outcome::kHeld;
+    }
+    std::printf("FAIL: %s: %d pixels of another colour, first at (%d,%d)\n", what.c_str(), others,
+                first->x, first->y);
     return Outcome::kFailed;
   }
 
