@@ -6,8 +6,16 @@ namespace monostabil {
 
 void TControl::Adopt(std::unique_ptr<TControl> child) {
   child->parent_ = this;
+  TControl* raw = child.get();
   children_.push_back(std::move(child));
-  children_.back()->Invalidate();
+  // Stacking order: graphic children in creation order, then windowed ones.
+  if (raw->kind_ == ControlKind::kGraphic) {
+    stacking_.insert(stacking_.begin() + static_cast<std::ptrdiff_t>(first_windowed_), raw);
+    ++first_windowed_;
+  } else {
+    stacking_.push_back(raw);
+  }
+  raw->Invalidate();
 }
 
 TForm* TControl::Form() const {
@@ -56,8 +64,15 @@ void TControl::SetBounds(const Rect& r) {
   }
   const Rect old = WindowRect();
   bounds_ = r;
-  InvalidateWindowRect(old);
-  InvalidateWindowRect(WindowRect());
+  const Rect now = WindowRect();
+  // A strip that moves by two pixels leaves and takes nearly the same area: one rectangle.
+  const Rect both = old.Union(now);
+  if (both.Area() <= old.Area() + now.Area()) {
+    InvalidateWindowRect(both);
+  } else {
+    InvalidateWindowRect(old);
+    InvalidateWindowRect(now);
+  }
 }
 
 void TControl::SetVisible(bool v) {
@@ -80,41 +95,31 @@ void TControl::PaintTree(Canvas& canvas) {
   // A windowed child paints all of its rectangle; where one covers the whole area being
   // composed, this control and its graphic children would only be painted over.
   const Rect clip = canvas.LocalClip();
-  bool covered = false;
-  for (const auto& child : children_) {
-    if (child->kind_ == ControlKind::kWindowed && child->visible_ &&
-        child->bounds_.Contains(clip)) {
-      covered = true;
+  size_t first = 0;
+  for (size_t i = first_windowed_; i < stacking_.size(); ++i) {
+    const TControl* child = stacking_[i];
+    if (child->visible_ && child->bounds_.Contains(clip)) {
+      first = first_windowed_;
       break;
     }
   }
-  if (!covered) {
+  if (first == 0) {
     Paint(canvas);
   }
-  // Graphic children first, then windowed ones: a windowed control lies above every
-  // graphic sibling whatever the order of creation.
-  for (const ControlKind pass : {ControlKind::kGraphic, ControlKind::kWindowed}) {
-    if (covered && pass == ControlKind::kGraphic) {
+  for (size_t i = first; i < stacking_.size(); ++i) {
+    TControl* child = stacking_[i];
+    if (!child->visible_ || child->bounds_.IsEmpty() || !child->bounds_.Intersects(clip)) {
       continue;
     }
-    for (auto& child : children_) {
-      if (child->kind_ != pass || !child->visible_ || child->bounds_.IsEmpty() ||
-          !child->bounds_.Intersects(clip)) {
-        continue;
-      }
-      Canvas sub = canvas.Sub(child->bounds_);
-      child->PaintTree(sub);
-    }
+    Canvas sub = canvas.Sub(child->bounds_);
+    child->PaintTree(sub);
   }
 }
 
 TControl* TControl::HitTest(Point p) {
-  for (const ControlKind pass : {ControlKind::kWindowed, ControlKind::kGraphic}) {
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-      TControl* child = it->get();
-      if (child->kind_ != pass || !child->visible_ || !child->bounds_.Contains(p.x, p.y)) {
-        continue;
-      }
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    TControl* child = *it;
+    if (child->visible_ && child->bounds_.Contains(p.x, p.y)) {
       return child->HitTest(Point{p.x - child->bounds_.left, p.y - child->bounds_.top});
     }
   }

@@ -103,6 +103,9 @@ class TControl {
   bool visible_ = true;
   TControl* parent_ = nullptr;
   std::vector<std::unique_ptr<TControl>> children_;
+  // The children bottom layer first: graphic ones, then windowed ones, each in creation order.
+  std::vector<TControl*> stacking_;
+  size_t first_windowed_ = 0;
 
   friend class TForm;
 };

@@ -19,6 +19,7 @@ TForm::TForm(std::string name, const Rect& client, Clock& clock)
 TForm::~TForm() {
   // The controls go first, while the form is still whole: a spinner's repeat timer takes
   // itself off the form's timer list as it is destroyed.
+  stacking_.clear();
   children_.clear();
 }
 
