@@ -81,7 +81,7 @@ TEST(ControlPanel, TriggerButtonLiesOverThePanelWithItsCaption) {
   EXPECT_EQ(f.At(8, 248), clBtnHighlight);
   EXPECT_EQ(f.At(98, 272), clBtnDarkShadow);
   EXPECT_EQ(f.At(97, 271), clBtnShadow);
-  EXPECT_EQ(CountOf(f, Rect::FromInclusive(8, 98, 248, 272), clSkyBlue), 0);
+  EXPECT_EQ(CountPixels(f, Rect::FromInclusive(8, 98, 248, 272), clSkyBlue), 0);
   EXPECT_TRUE(AllOf(f, Rect::FromInclusive(7, 7, 248, 272), clSkyBlue));
   EXPECT_TRUE(AllOf(f, Rect::FromInclusive(99, 99, 248, 272), clSkyBlue));
   EXPECT_TRUE(AllOf(f, Rect::FromInclusive(8, 98, 273, 273), clSkyBlue));
@@ -127,7 +127,7 @@ TEST(ControlPanel, HiddenSpinnersLeaveTheSamePictureOnTheBackdrop) {
   HeadlessForm w;
   const Rect backdrop = Rect::FromInclusive(89, 110, 107, 177);
   const Bitmap shown = Crop(w.host->Frame(), backdrop);
-  ASSERT_GT(CountOf(shown, shown.Bounds(), clBlack), 0) << "no arrows drawn";
+  ASSERT_GT(CountPixels(shown, shown.Bounds(), clBlack), 0) << "no arrows drawn";
 
   w.form->UpDown1->SetVisible(false);
   w.form->UpDown2->SetVisible(false);

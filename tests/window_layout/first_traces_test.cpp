@@ -49,7 +49,7 @@ TEST_P(FirstTrace, FlatLineOnItsAxisRowUnderTheBlackAxis) {
   // The line begins at x 18 and ends at x 577, and nothing blue lies above it.
   EXPECT_NE(f.At(kTraceFirstX - 1, below), clBlue);
   EXPECT_NE(f.At(kTraceLastX + 1, below), clBlue);
-  EXPECT_EQ(CountOf(f, Rect::FromInclusive(0, 608, a.row - 3, a.row - 1), clBlue), 0);
+  EXPECT_EQ(CountPixels(f, Rect::FromInclusive(0, 608, a.row - 3, a.row - 1), clBlue), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, FirstTrace,
@@ -69,7 +69,7 @@ TEST(FirstTraces, NoOtherBlueInTheOscillograms) {
   for (int x = kTraceFirstX; x <= kTraceLastX; ++x) {
     per_row += TickOrVerticalAxis(x) ? 0 : 1;
   }
-  EXPECT_EQ(CountOf(f, Rect::FromInclusive(0, 608, 289, 576), clBlue), 3 * per_row + 2);
+  EXPECT_EQ(CountPixels(f, Rect::FromInclusive(0, 608, 289, 576), clBlue), 3 * per_row + 2);
 }
 
 TEST(FirstTraces, TimerIsOffAndNothingChangesWithTime) {

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "support/frame_probe.h"
 #include "toolkit/bitmap.h"
 
 namespace monostabil {
@@ -14,19 +15,8 @@ inline void PrintTo(const Rgb& c, std::ostream* os) {
 
 namespace testing {
 
-// How many pixels of `area` have the colour `c`.
-inline int CountOf(const Bitmap& frame, const Rect& area, Rgb c) {
-  int count = 0;
-  for (int y = area.top; y < area.Bottom(); ++y) {
-    for (int x = area.left; x < area.Right(); ++x) {
-      count += frame.At(x, y) == c ? 1 : 0;
-    }
-  }
-  return count;
-}
-
 inline bool AllOf(const Bitmap& frame, const Rect& area, Rgb c) {
-  return CountOf(frame, area, c) == area.Area();
+  return CountPixels(frame, area, c) == area.Area();
 }
 
 // The part of `frame` inside `area`, as a bitmap of its own.

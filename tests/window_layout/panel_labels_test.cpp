@@ -61,7 +61,7 @@ TEST(PanelLabels, TextIsDrawnInsideTheLabelBoxes) {
   std::vector<Rect> boxes;
   for (const LabelBox& l : kLabels) {
     boxes.push_back(w.form->FindControl(l.name)->WindowRect());
-    EXPECT_GT(CountOf(f, boxes.back(), clBlack), 0) << l.name << " shows no text";
+    EXPECT_GT(CountPixels(f, boxes.back(), clBlack), 0) << l.name << " shows no text";
   }
   // Left of the spinners, from just above the first line to below the last.
   const Rect text_area = Rect::FromInclusive(1, 88, 100, 230);
@@ -101,7 +101,7 @@ TEST_P(RewrittenLabel, KeepsLeftAndTopAndWipesWhatItNoLongerCovers) {
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.top, before.top);
   EXPECT_EQ(after.height, before.height);
-  EXPECT_GT(CountOf(f, after, clBlack), 0);
+  EXPECT_GT(CountPixels(f, after, clBlack), 0);
   // Of the rows the label spans, nothing dark is left right of its new box up to where the
   // old box ended.
   if (after.Right() < before.Right()) {
