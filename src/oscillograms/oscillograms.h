@@ -6,12 +6,10 @@
 #include <optional>
 
 #include "model/circuit_model.h"
+#include "oscillograms/trace_picture.h"
 #include "toolkit/paint_box.h"
 
 namespace monostabil {
-
-// Draws a trace in paint-area coordinates: pen 2 px, clBlue, one polyline oldest point first.
-void PaintTrace(TCanvas& canvas, const Trace& trace);
 
 // The five areas and the traces they show, PaintBox1 to PaintBox5 in that order.
 //
@@ -22,7 +20,8 @@ class Oscillograms {
  public:
   Oscillograms(const std::array<TPaintBox*, 5>& areas, const std::array<const Trace*, 5>& traces);
 
-  // The paint handler of area k: draws its trace and notes what the area now shows.
+  // The paint handler of area k: draws its trace and notes what the area now shows. The area
+  // is painted whole, its trace on its background colour (nothing else lies beneath it).
   void Paint(int k, TCanvas& canvas);
   // Repaints the five areas in order, each at once.
   void RepaintTraces();
@@ -30,10 +29,17 @@ class Oscillograms {
  private:
   using Samples = std::array<int32_t, kTracePoints>;
 
+  // Repaints the parts of an area whose samples differ from those it shows.
+  static void RepaintChanges(TPaintBox& area, const Trace& trace, const Samples& shown);
+  // The picture of area k, made afresh when the area's size or background changes.
+  TracePicture& PictureOf(int k);
+
   std::array<TPaintBox*, 5> areas_;
   std::array<const Trace*, 5> traces_;
   // The samples each area shows in full; empty when unknown (only part of it was painted).
   std::array<std::optional<Samples>, 5> shown_;
+  // What each area paints: its trace on the area's background, kept between paints.
+  std::array<std::optional<TracePicture>, 5> pictures_;
   bool repainting_ = false;
 };
 

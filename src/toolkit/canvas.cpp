@@ -58,10 +58,18 @@ void Canvas::Line(Point a, Point b, const Pen& pen) {
   // Bresenham: every pixel of the one-pixel line gets the pen's square. The thin line is
   // gathered row by row first; each row of the thick line is then the union of the thin rows
   // its squares come from, and is filled once.
-  const int dx = std::abs(b.x - a.x);
-  const int dy = -std::abs(b.y - a.y);
-  const int sx = a.x < b.x ? 1 : -1;
-  const int sy = a.y < b.y ? 1 : -1;
+  const int w = std::max(pen.width, 1);
+  const int top = std::min(a.y, b.y);
+  const int row_count = std::abs(b.y - a.y) + 1;
+  // Only the rows and columns inside the clip are filled; a line wholly outside costs nothing.
+  const int first_row = std::max(0, clip_.top - origin_.y - top);
+  const int end_row = std::min(row_count + w - 1, clip_.Bottom() - origin_.y - top);
+  const int clip_x0 = clip_.left - origin_.x;
+  const int clip_x1 = clip_.Right() - 1 - origin_.x;
+  if (first_row >= end_row || std::max(a.x, b.x) + w - 1 < clip_x0 ||
+      std::min(a.x, b.x) > clip_x1) {
+    return;
+  }
   struct Span {
     int x0;
     int x1;
@@ -70,15 +78,17 @@ void Canvas::Line(Point a, Point b, const Pen& pen) {
   constexpr int kMaxRows = 256;
   std::array<Span, kMaxRows> few_rows;
   std::vector<Span> many_rows;
-  const int row_count = -dy + 1;
   if (row_count > kMaxRows) {
     many_rows.resize(static_cast<size_t>(row_count));
   }
   Span* rows = row_count > kMaxRows ? many_rows.data() : few_rows.data();
-  const int top = std::min(a.y, b.y);
   for (int i = 0; i < row_count; ++i) {
     rows[i] = Span{INT_MAX, INT_MIN};
   }
+  const int dx = std::abs(b.x - a.x);
+  const int dy = -std::abs(b.y - a.y);
+  const int sx = a.x < b.x ? 1 : -1;
+  const int sy = a.y < b.y ? 1 : -1;
   int err = dx + dy;
   int x = a.x;
   int y = a.y;
@@ -99,33 +109,22 @@ void Canvas::Line(Point a, Point b, const Pen& pen) {
       y += sy;
     }
   }
-  const int w = std::max(pen.width, 1);
-  for (int r = 0; r < row_count + w - 1; ++r) {
+  const Rgb c = pen.color;  // a local: stores through the row pointer cannot change it
+  for (int r = first_row; r < end_row; ++r) {
     int x0 = INT_MAX;
     int x1 = INT_MIN;
     for (int k = std::max(0, r - w + 1); k <= std::min(r, row_count - 1); ++k) {
       x0 = std::min(x0, rows[k].x0);
       x1 = std::max(x1, rows[k].x1);
     }
-    HorizontalRun(x0, x1 + w - 1, top + r, pen.color);
-  }
-}
-
-void Canvas::HorizontalRun(int x0, int x1, int y, Rgb c) {
-  const int ty = y + origin_.y;
-  if (ty < clip_.top || ty >= clip_.Bottom()) {
-    return;
-  }
-  const int tx0 = std::max(x0 + origin_.x, clip_.left);
-  const int tx1 = std::min(x1 + origin_.x, clip_.Right() - 1);
-  if (tx0 > tx1) {
-    return;
-  }
-  uint8_t* p = target_->Row(ty) + tx0 * 3;
-  for (int tx = tx0; tx <= tx1; ++tx, p += 3) {
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
+    x0 = std::max(x0, clip_x0);
+    x1 = std::min(x1 + w - 1, clip_x1);
+    uint8_t* p = target_->Row(top + r + origin_.y) + (x0 + origin_.x) * 3;
+    for (int n = x1 - x0; n >= 0; --n, p += 3) {
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+    }
   }
 }
 
@@ -199,15 +198,20 @@ void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
   const int ox = at.x + origin_.x;
   const int oy = at.y + origin_.y;
   const Rect dest = Rect{ox, oy, src.Width(), src.Height()}.Intersect(clip_);
+  // The runs of a row lie left to right: those ending left of the clip are skipped by a
+  // binary search, and the walk stops at the first one starting right of it.
+  const int src_left = dest.left - ox;
+  const int src_right = dest.Right() - ox;
   for (int ty = dest.top; ty < dest.Bottom(); ++ty) {
     const int sy = ty - oy;
-    for (const OpaqueRun* run = runs.RowBegin(sy); run != runs.RowEnd(sy); ++run) {
-      const int x0 = std::max(run->x0 + ox, dest.left);
-      const int x1 = std::min(run->x1 + ox, dest.Right());
-      if (x0 < x1) {
-        std::memcpy(target_->Row(ty) + x0 * 3, src.Row(sy) + (x0 - ox) * 3,
-                    static_cast<size_t>(x1 - x0) * 3);
-      }
+    const OpaqueRun* end = runs.RowEnd(sy);
+    const OpaqueRun* run = std::partition_point(
+        runs.RowBegin(sy), end, [&](const OpaqueRun& r) { return r.x1 <= src_left; });
+    for (; run != end && run->x0 < src_right; ++run) {
+      const int x0 = std::max(run->x0, src_left);
+      const int x1 = std::min(run->x1, src_right);
+      std::memcpy(target_->Row(ty) + (x0 + ox) * 3, src.Row(sy) + x0 * 3,
+                  static_cast<size_t>(x1 - x0) * 3);
     }
   }
 }

@@ -49,8 +49,6 @@ class Canvas {
 
  private:
   void Square(int x, int y, int size, Rgb c);
-  // Pixels x0..x1 of row y (local coordinates, both ends included), clipped.
-  void HorizontalRun(int x0, int x1, int y, Rgb c);
 
   Bitmap* target_;
   Point origin_;

@@ -9,13 +9,29 @@ void TControl::Adopt(std::unique_ptr<TControl> child) {
   TControl* raw = child.get();
   children_.push_back(std::move(child));
   // Stacking order: graphic children in creation order, then windowed ones.
+  size_t at = stacking_.size();
   if (raw->kind_ == ControlKind::kGraphic) {
-    stacking_.insert(stacking_.begin() + static_cast<std::ptrdiff_t>(first_windowed_), raw);
+    at = first_windowed_;
     ++first_windowed_;
-  } else {
-    stacking_.push_back(raw);
+  }
+  stacking_.insert(stacking_.begin() + static_cast<std::ptrdiff_t>(at), ChildSlot{});
+  for (size_t i = at; i < stacking_.size(); ++i) {
+    TControl* c = i == at ? raw : stacking_[i].control;
+    c->slot_ = i;
+    c->SyncSlot();
   }
   raw->Invalidate();
+}
+
+void TControl::SyncSlot() {
+  if (parent_ != nullptr) {
+    parent_->stacking_[slot_] = ChildSlot{bounds_, visible_, Opaque(), this};
+  }
+}
+
+void TControl::SetOpaque(bool v) {
+  opaque_ = v;
+  SyncSlot();
 }
 
 TForm* TControl::Form() const {
@@ -64,6 +80,7 @@ void TControl::SetBounds(const Rect& r) {
   }
   const Rect old = WindowRect();
   bounds_ = r;
+  SyncSlot();
   const Rect now = WindowRect();
   // A strip that moves by two pixels leaves and takes nearly the same area: one rectangle.
   const Rect both = old.Union(now);
@@ -82,45 +99,49 @@ void TControl::SetVisible(bool v) {
   if (!v) {
     Invalidate();
     visible_ = false;
+    SyncSlot();
     if (TForm* form = Form(); form != nullptr) {
       form->ControlHidden(this);
     }
   } else {
     visible_ = true;
+    SyncSlot();
     Invalidate();
   }
 }
 
 void TControl::PaintTree(Canvas& canvas) {
-  // A windowed child paints all of its rectangle; where one covers the whole area being
-  // composed, this control and its graphic children would only be painted over.
+  // Where an opaque child covers the whole area being composed, this control and the
+  // children beneath that one would only be painted over.
   const Rect clip = canvas.LocalClip();
   size_t first = 0;
-  for (size_t i = first_windowed_; i < stacking_.size(); ++i) {
-    const TControl* child = stacking_[i];
-    if (child->visible_ && child->bounds_.Contains(clip)) {
-      first = first_windowed_;
+  bool covered = false;
+  for (size_t i = stacking_.size(); i-- > 0;) {
+    const ChildSlot& child = stacking_[i];
+    if (child.visible && child.opaque && child.bounds.Contains(clip)) {
+      first = i;
+      covered = true;
       break;
     }
   }
-  if (first == 0) {
+  if (!covered) {
     Paint(canvas);
   }
   for (size_t i = first; i < stacking_.size(); ++i) {
-    TControl* child = stacking_[i];
-    if (!child->visible_ || child->bounds_.IsEmpty() || !child->bounds_.Intersects(clip)) {
+    const ChildSlot& child = stacking_[i];
+    if (!child.visible || child.bounds.IsEmpty() || !child.bounds.Intersects(clip)) {
       continue;
     }
-    Canvas sub = canvas.Sub(child->bounds_);
-    child->PaintTree(sub);
+    Canvas sub = canvas.Sub(child.bounds);
+    child.control->PaintTree(sub);
   }
 }
 
 TControl* TControl::HitTest(Point p) {
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
-    TControl* child = *it;
-    if (child->visible_ && child->bounds_.Contains(p.x, p.y)) {
-      return child->HitTest(Point{p.x - child->bounds_.left, p.y - child->bounds_.top});
+    const ChildSlot& child = *it;
+    if (child.visible && child.bounds.Contains(p.x, p.y)) {
+      return child.control->HitTest(Point{p.x - child.bounds.left, p.y - child.bounds.top});
     }
   }
   return this;

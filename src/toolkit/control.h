@@ -49,6 +49,12 @@ class TControl {
   // Visible itself and all its parents visible.
   bool Showing() const;
 
+  // An opaque control sets every pixel of its rectangle when it paints, so whatever lies
+  // beneath it is not painted where it covers the area being composed. Windowed controls are
+  // always opaque; a graphic control is when its owner says so.
+  bool Opaque() const { return opaque_ || kind_ == ControlKind::kWindowed; }
+  void SetOpaque(bool v);
+
   TControl* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
   // Bounds in window-client coordinates.
@@ -101,11 +107,23 @@ class TControl {
   ControlKind kind_;
   Rect bounds_{};
   bool visible_ = true;
+  bool opaque_ = false;
   TControl* parent_ = nullptr;
   std::vector<std::unique_ptr<TControl>> children_;
+  // What painting and hit tests need of a child, kept together so that walking the children
+  // reads one small array instead of every child object.
+  struct ChildSlot {
+    Rect bounds;
+    bool visible = true;
+    bool opaque = false;
+    TControl* control = nullptr;
+  };
+  // Copies this control's bounds, visibility and opacity into its slot in the parent.
+  void SyncSlot();
   // The children bottom layer first: graphic ones, then windowed ones, each in creation order.
-  std::vector<TControl*> stacking_;
+  std::vector<ChildSlot> stacking_;
   size_t first_windowed_ = 0;
+  size_t slot_ = 0;  // this control's place in its parent's stacking_
 
   friend class TForm;
 };

@@ -23,6 +23,9 @@ class TCanvas {
   void Polyline(std::span<const Point> points) {
     canvas_->Polyline(points, monostabil::Pen{Pen.Width, Pen.Color});
   }
+  void FillRect(const Rect& r, Rgb c) { canvas_->FillRect(r, c); }
+  // Copies a picture with its top-left corner at `at`.
+  void Draw(Point at, const Bitmap& picture) { canvas_->Blit(at, picture); }
 
  private:
   Canvas* canvas_;

@@ -184,6 +184,10 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
       std::array<TPaintBox*, 5>{PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5},
       std::array<const Trace*, 5>{&model_.TraceUg, &model_.TraceUbe1, &model_.TraceUce1,
                                   &model_.TraceUC, &model_.TraceUce2});
+  // Each oscillogram paints its whole area: the trace on the panel's white.
+  for (TPaintBox* area : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5}) {
+    area->SetOpaque(true);
+  }
   PaintBox1->OnPaint = [this](TCanvas& c) { PaintBox1Paint(c); };
   PaintBox2->OnPaint = [this](TCanvas& c) { PaintBox2Paint(c); };
   PaintBox3->OnPaint = [this](TCanvas& c) { PaintBox3Paint(c); };

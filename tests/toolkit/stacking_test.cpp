@@ -79,5 +79,52 @@ TEST(Stacking, ChildIsClippedToItsParent) {
   EXPECT_EQ(bench.CountOf(Rect{0, 30, 64, 18}, kRed), 0);
 }
 
+// A parent lying wholly under a panel is not painted at all: the panel paints every pixel of
+// it, so painting the parent first would only cost time. Its pictures above the panel still
+// show, and where the panel does not cover the area composed, the parent paints as usual.
+class CountingPanel : public TPanel {
+ public:
+  using TPanel::TPanel;
+  int paints = 0;
+
+ protected:
+  void Paint(Canvas& canvas) override {
+    ++paints;
+    TPanel::Paint(canvas);
+  }
+};
+
+TEST(Stacking, ParentUnderACoveringPanelIsNotPainted) {
+  const Bitmap red = Solid(4, 4, kRed);
+  for (const bool with_picture : {false, true}) {
+    SCOPED_TRACE(with_picture ? "parent with a picture" : "parent with only the panel");
+    ToolkitBench bench;
+    auto outer = std::make_unique<CountingPanel>("Outer");
+    outer->SetBevelOuter(BevelStyle::kNone);
+    CountingPanel* parent = bench.Put(&bench.form, std::move(outer), Rect{0, 0, 64, 48});
+    if (with_picture) {
+      auto image = std::make_unique<TImage>("Image");
+      image->SetPicture(&red);
+      bench.Put(parent, std::move(image), Rect{20, 20, 4, 4});
+    }
+    auto inner = std::make_unique<TPanel>("Inner");
+    inner->SetColor(kNavy);
+    inner->SetBevelOuter(BevelStyle::kNone);
+    bench.Put(parent, std::move(inner), Rect{10, 10, 30, 30});
+    bench.host.Frame();
+
+    parent->paints = 0;
+    bench.form.InvalidateRect(Rect{12, 12, 8, 8});
+    bench.host.Frame();
+    EXPECT_EQ(parent->paints, 0);
+    EXPECT_TRUE(bench.AllOf(Rect{12, 12, 8, 8}, kNavy));
+
+    bench.form.InvalidateRect(Rect{5, 5, 10, 10});  // partly outside the inner panel
+    bench.host.Frame();
+    EXPECT_EQ(parent->paints, 1);
+    EXPECT_TRUE(bench.AllOf(Rect{10, 10, 5, 5}, kNavy));
+  }
+}
+
 }  // namespace
 }  // namespace monostabil::testing

@@ -1,0 +1,51 @@
+// The picture of one trace on its area's background, kept between paints.
+//
+// A running trace moves one sample to the left on every tick: its picture then moves left by
+// one sample spacing and only its two ends change. The picture is kept in a strip several
+// areas wide, so moving it costs only the shift of a column offset; once the offset reaches
+// the end of the strip, the picture is copied back to its start.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "model/circuit_model.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/paint_box.h"
+
+namespace monostabil {
+
+// Draws a trace in paint-area coordinates: pen 2 px, clBlue, one polyline oldest point first.
+// The points of a trace lie left to right (the model never moves them sideways); only the
+// segments that reach the canvas's clip rectangle are drawn.
+void PaintTrace(TCanvas& canvas, const Trace& trace);
+
+class TracePicture {
+ public:
+  // How many area widths the strip holds.
+  static constexpr int kStripAreas = 2;
+
+  TracePicture(int width, int height, Rgb background);
+
+  // Brings the picture up to `trace`: the same picture as PaintTrace draws on the background.
+  void Update(const Trace& trace);
+  // Copies the picture into the canvas, whose origin is the area's top-left corner.
+  void Draw(TCanvas& canvas) const;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rgb Background() const { return background_; }
+
+ private:
+  // Paints columns [x0, x1) of the area afresh in the strip.
+  void Redraw(const Trace& trace, int x0, int x1);
+
+  int width_;
+  int height_;
+  Rgb background_;
+  Bitmap strip_;
+  int offset_ = 0;  // the strip column where the area's column 0 lies
+  std::optional<std::array<int32_t, kTracePoints>> drawn_;
+};
+
+}  // namespace monostabil
