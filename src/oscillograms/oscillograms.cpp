@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace monostabil {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr int kPenWidth = 2;
 // Composing a rectangle costs about as much as composing this many more pixels: changes are
 // gathered into one rectangle while it covers at most this many pixels that no change needs.
-constexpr int kRectCost = 600;
+constexpr int kRectCost = 2500;
 
 std::array<int32_t, kTracePoints> SamplesOf(const Trace& trace) {
   std::array<int32_t, kTracePoints> ys;
@@ -18,15 +19,6 @@ std::array<int32_t, kTracePoints> SamplesOf(const Trace& trace) {
     ys[i] = trace[i].Y;
   }
   return ys;
-}
-
-// The pixels segment i (from point i to point i + 1) covers, drawn at either set of samples.
-Rect SegmentBox(const Trace& trace, const std::array<int32_t, kTracePoints>& shown, int i) {
-  const int32_t top = std::min({shown[i], shown[i + 1], trace[i].Y, trace[i + 1].Y});
-  const int32_t bottom = std::max({shown[i], shown[i + 1], trace[i].Y, trace[i + 1].Y});
-  const int x0 = std::min(trace[i].X, trace[i + 1].X);
-  const int x1 = std::max(trace[i].X, trace[i + 1].X);
-  return Rect{x0, top, x1 - x0 + kPenWidth, bottom - top + kPenWidth};
 }
 
 }  // namespace
@@ -68,48 +60,71 @@ void Oscillograms::RepaintTraces() {
     const Trace& trace = *traces_[k];
     TPaintBox* area = areas_[k];
     PictureOf(k).Update(trace);
+    const Samples now = SamplesOf(trace);
     if (!shown_[k]) {
       area->Repaint();
     } else {
-      RepaintChanges(*area, trace, *shown_[k]);
+      RepaintChanges(*area, trace, *shown_[k], now);
     }
-    shown_[k] = SamplesOf(trace);
+    shown_[k] = now;
   }
   repainting_ = false;
 }
 
-void Oscillograms::RepaintChanges(TPaintBox& area, const Trace& trace, const Samples& shown) {
+void Oscillograms::RepaintChanges(TPaintBox& area, const Trace& trace, const Samples& shown,
+                                  const Samples& now) {
   // A changed sample moves the two segments that meet at it; everything else in the area
-  // stays as it is. The changed samples are found first, as bits, without a branch per sample.
-  constexpr int kWords = (kTracePoints + 63) / 64;
-  std::array<uint64_t, kWords> changed{};
-  for (int w = 0; w < kWords; ++w) {
-    uint64_t bits = 0;
-    for (int b = 0; b < 64 && w * 64 + b < kTracePoints; ++b) {
-      bits |= static_cast<uint64_t>(shown[w * 64 + b] != trace[w * 64 + b].Y) << b;
-    }
-    changed[w] = bits;
+  // stays as it is. The changed samples are marked first, without a branch per sample, and
+  // then visited eight marks at a time.
+  std::array<uint8_t, kTracePoints + 8> changed{};
+  for (int i = 0; i < kTracePoints; ++i) {
+    changed[i] = shown[i] != now[i] ? 1 : 0;
   }
-  // The boxes of the moved segments, old and new place together, are gathered left to right
-  // into as few rectangles as pays.
-  Rect pending;
-  int needed = 0;  // the pixels of the boxes gathered in `pending`
+  // The box of a moved segment holds it at its old and its new samples. The boxes are
+  // gathered left to right into one rectangle while it covers at most kRectCost pixels that
+  // no box needs.
+  int left = 0;
+  int right = 0;  // one past the last column; right == left while nothing is gathered
+  int top = 0;
+  int bottom = 0;
+  int needed = 0;
   auto add = [&](int i) {
-    const Rect box = SegmentBox(trace, shown, i);
-    const Rect joined = pending.Union(box);
-    if (pending.IsEmpty() || joined.Area() <= needed + box.Area() + kRectCost) {
-      pending = joined;
-      needed += box.Area();
-    } else {
-      area.RepaintRect(pending);
-      pending = box;
-      needed = box.Area();
+    const int box_top = std::min(std::min(shown[i], shown[i + 1]), std::min(now[i], now[i + 1]));
+    const int box_bottom =
+        std::max(std::max(shown[i], shown[i + 1]), std::max(now[i], now[i + 1])) + kPenWidth;
+    const int box_left = std::min(trace[i].X, trace[i + 1].X);
+    const int box_right = std::max(trace[i].X, trace[i + 1].X) + kPenWidth;
+    const int box_area = (box_right - box_left) * (box_bottom - box_top);
+    const int joined_left = std::min(left, box_left);
+    const int joined_right = std::max(right, box_right);
+    const int joined_top = std::min(top, box_top);
+    const int joined_bottom = std::max(bottom, box_bottom);
+    const int joined_area = (joined_right - joined_left) * (joined_bottom - joined_top);
+    if (right > left && joined_area <= needed + box_area + kRectCost) {
+      left = joined_left;
+      right = joined_right;
+      top = joined_top;
+      bottom = joined_bottom;
+      needed += box_area;
+      return;
     }
+    if (right > left) {
+      area.RepaintRect(Rect{left, top, right - left, bottom - top});
+    }
+    left = box_left;
+    right = box_right;
+    top = box_top;
+    bottom = box_bottom;
+    needed = box_area;
   };
+  // Eight marks read as one word: mark c + k is its byte k, the low byte first.
+  static_assert(std::endian::native == std::endian::little);
   int last_added = -1;
-  for (int w = 0; w < kWords; ++w) {
-    for (uint64_t bits = changed[w]; bits != 0; bits &= bits - 1) {
-      const int i = w * 64 + std::countr_zero(bits);
+  for (int c = 0; c < kTracePoints; c += 8) {
+    uint64_t marks;
+    std::memcpy(&marks, &changed[c], sizeof marks);
+    for (; marks != 0; marks &= marks - 1) {
+      const int i = c + std::countr_zero(marks) / 8;
       // Segment i - 1 ends at the changed point and segment i starts there.
       if (i > 0 && last_added < i - 1) {
         add(i - 1);
@@ -120,8 +135,8 @@ void Oscillograms::RepaintChanges(TPaintBox& area, const Trace& trace, const Sam
       }
     }
   }
-  if (!pending.IsEmpty()) {
-    area.RepaintRect(pending);
+  if (right > left) {
+    area.RepaintRect(Rect{left, top, right - left, bottom - top});
   }
 }
 

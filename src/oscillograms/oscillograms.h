@@ -30,7 +30,8 @@ class Oscillograms {
   using Samples = std::array<int32_t, kTracePoints>;
 
   // Repaints the parts of an area whose samples differ from those it shows.
-  static void RepaintChanges(TPaintBox& area, const Trace& trace, const Samples& shown);
+  static void RepaintChanges(TPaintBox& area, const Trace& trace, const Samples& shown,
+                             const Samples& now);
   // The picture of area k, made afresh when the area's size or background changes.
   TracePicture& PictureOf(int k);
 

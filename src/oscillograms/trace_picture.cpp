@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace monostabil {
 namespace {
@@ -63,24 +64,31 @@ void TracePicture::Redraw(const Trace& trace, int x0, int x1) {
 }
 
 void TracePicture::Update(const Trace& trace) {
-  std::array<int32_t, kTracePoints> samples;
-  for (int i = 0; i < kTracePoints; ++i) {
-    samples[i] = trace[i].Y;
-  }
-  if (drawn_ == samples) {
+  static_assert(std::has_unique_object_representations_v<TracePoint>);  // memcmp compares values
+  if (drawn_ && std::memcmp(drawn_->data(), trace.data(), sizeof trace) == 0) {
     return;
   }
-  const int step = trace[1].X - trace[0].X;
-  const bool moved_one_sample =
-      drawn_ && EvenlySpaced(trace) &&
-      std::equal(samples.begin(), samples.end() - 1, drawn_->begin() + 1, drawn_->end());
+  // Moved by one sample: the points stayed where they were and each one took the sample of
+  // its right neighbour. One pass without branches answers both.
+  bool moved_one_sample = drawn_ && evenly_spaced_;
+  if (moved_one_sample) {
+    const Trace& drawn = *drawn_;
+    int same = 1;
+    for (int i = 0; i < kNewest; ++i) {
+      same &= static_cast<int>(trace[i].X == drawn[i].X) &
+              static_cast<int>(trace[i].Y == drawn[i + 1].Y);
+    }
+    moved_one_sample = same != 0 && trace[kNewest].X == drawn[kNewest].X;
+  }
   if (!moved_one_sample) {
     Redraw(trace, 0, width_);
-    drawn_ = samples;
+    drawn_ = trace;
+    evenly_spaced_ = EvenlySpaced(trace);
     return;
   }
   // Every segment but the oldest moves left by one step and keeps its shape; the oldest one
   // leaves (its pixels lie left of the second point's pen) and a new one comes in on the right.
+  const int step = trace[1].X - trace[0].X;
   if (offset_ + step + width_ > strip_.Width()) {
     for (int y = 0; y < strip_.Height(); ++y) {
       uint8_t* row = strip_.Row(y);
@@ -91,7 +99,7 @@ void TracePicture::Update(const Trace& trace) {
   offset_ += step;
   Redraw(trace, 0, trace[1].X + kPenWidth);
   Redraw(trace, std::min(trace[kNewest - 1].X, width_ - step), width_);
-  drawn_ = samples;
+  drawn_ = trace;
 }
 
 void TracePicture::Draw(TCanvas& canvas) const {

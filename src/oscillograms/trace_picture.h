@@ -44,8 +44,9 @@ class TracePicture {
   int height_;
   Rgb background_;
   Bitmap strip_;
-  int offset_ = 0;  // the strip column where the area's column 0 lies
-  std::optional<std::array<int32_t, kTracePoints>> drawn_;
+  int offset_ = 0;              // the strip column where the area's column 0 lies
+  std::optional<Trace> drawn_;  // the trace the picture shows
+  bool evenly_spaced_ = false;  // its points lie one step apart, so it can move by a step
 };
 
 }  // namespace monostabil

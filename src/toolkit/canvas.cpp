@@ -176,19 +176,24 @@ void Canvas::Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent) {
   }
   const int sx0 = dest.left - (at.x + origin_.x);
   const int sy0 = dest.top - (at.y + origin_.y);
-  for (int row = 0; row < dest.height; ++row) {
-    const uint8_t* s = src.Row(sy0 + row) + sx0 * 3;
-    uint8_t* d = target_->Row(dest.top + row) + dest.left * 3;
-    if (!transparent) {
-      std::memcpy(d, s, static_cast<size_t>(dest.width) * 3);
-      continue;
+  const uint8_t* s = src.Row(sy0) + sx0 * 3;
+  uint8_t* d = target_->Row(dest.top) + dest.left * 3;
+  const size_t src_stride = static_cast<size_t>(src.Width()) * 3;
+  const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
+  const size_t bytes = static_cast<size_t>(dest.width) * 3;
+  if (!transparent) {
+    for (int row = 0; row < dest.height; ++row, s += src_stride, d += dest_stride) {
+      std::memcpy(d, s, bytes);
     }
-    const Rgb t = *transparent;
-    for (int col = 0; col < dest.width; ++col, s += 3, d += 3) {
-      if (s[0] != t.r || s[1] != t.g || s[2] != t.b) {
-        d[0] = s[0];
-        d[1] = s[1];
-        d[2] = s[2];
+    return;
+  }
+  const Rgb t = *transparent;
+  for (int row = 0; row < dest.height; ++row, s += src_stride, d += dest_stride) {
+    for (size_t i = 0; i < bytes; i += 3) {
+      if (s[i] != t.r || s[i + 1] != t.g || s[i + 2] != t.b) {
+        d[i] = s[i];
+        d[i + 1] = s[i + 1];
+        d[i + 2] = s[i + 2];
       }
     }
   }
@@ -198,20 +203,32 @@ void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
   const int ox = at.x + origin_.x;
   const int oy = at.y + origin_.y;
   const Rect dest = Rect{ox, oy, src.Width(), src.Height()}.Intersect(clip_);
-  // The runs of a row lie left to right: those ending left of the clip are skipped by a
-  // binary search, and the walk stops at the first one starting right of it.
+  if (dest.IsEmpty()) {
+    return;
+  }
+  // The runs of a row lie left to right: those ending left of the clip are skipped (by a
+  // binary search where a row has many), and the walk stops at the first one starting right
+  // of it.
   const int src_left = dest.left - ox;
   const int src_right = dest.Right() - ox;
-  for (int ty = dest.top; ty < dest.Bottom(); ++ty) {
-    const int sy = ty - oy;
+  const size_t src_stride = static_cast<size_t>(src.Width()) * 3;
+  const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
+  const uint8_t* s = src.Row(dest.top - oy);
+  uint8_t* d = target_->Row(dest.top);
+  for (int sy = dest.top - oy; sy < dest.Bottom() - oy; ++sy, s += src_stride, d += dest_stride) {
+    const OpaqueRun* run = runs.RowBegin(sy);
     const OpaqueRun* end = runs.RowEnd(sy);
-    const OpaqueRun* run = std::partition_point(
-        runs.RowBegin(sy), end, [&](const OpaqueRun& r) { return r.x1 <= src_left; });
+    if (end - run > 8) {
+      run = std::partition_point(run, end, [&](const OpaqueRun& r) { return r.x1 <= src_left; });
+    } else {
+      while (run != end && run->x1 <= src_left) {
+        ++run;
+      }
+    }
     for (; run != end && run->x0 < src_right; ++run) {
       const int x0 = std::max(run->x0, src_left);
       const int x1 = std::min(run->x1, src_right);
-      std::memcpy(target_->Row(ty) + (x0 + ox) * 3, src.Row(sy) + x0 * 3,
-                  static_cast<size_t>(x1 - x0) * 3);
+      std::memcpy(d + (x0 + ox) * 3, s + x0 * 3, static_cast<size_t>(x1 - x0) * 3);
     }
   }
 }

@@ -15,23 +15,38 @@ void TControl::Adopt(std::unique_ptr<TControl> child) {
     ++first_windowed_;
   }
   stacking_.insert(stacking_.begin() + static_cast<std::ptrdiff_t>(at), ChildSlot{});
+  boxes_.Insert(at);
   for (size_t i = at; i < stacking_.size(); ++i) {
     TControl* c = i == at ? raw : stacking_[i].control;
     c->slot_ = i;
     c->SyncSlot();
   }
+  ListOpaqueSlots();
   raw->Invalidate();
+}
+
+void TControl::ListOpaqueSlots() {
+  opaque_slots_.clear();
+  for (size_t i = 0; i < stacking_.size(); ++i) {
+    if (stacking_[i].opaque) {
+      opaque_slots_.push_back(i);
+    }
+  }
 }
 
 void TControl::SyncSlot() {
   if (parent_ != nullptr) {
     parent_->stacking_[slot_] = ChildSlot{bounds_, visible_, Opaque(), this};
+    parent_->boxes_.Set(slot_, bounds_, visible_);
   }
 }
 
 void TControl::SetOpaque(bool v) {
   opaque_ = v;
   SyncSlot();
+  if (parent_ != nullptr) {
+    parent_->ListOpaqueSlots();
+  }
 }
 
 TForm* TControl::Form() const {
@@ -116,10 +131,10 @@ void TControl::PaintTree(Canvas& canvas) {
   const Rect clip = canvas.LocalClip();
   size_t first = 0;
   bool covered = false;
-  for (size_t i = stacking_.size(); i-- > 0;) {
-    const ChildSlot& child = stacking_[i];
-    if (child.visible && child.opaque && child.bounds.Contains(clip)) {
-      first = i;
+  for (auto it = opaque_slots_.rbegin(); it != opaque_slots_.rend(); ++it) {
+    const ChildSlot& child = stacking_[*it];
+    if (child.visible && child.bounds.Contains(clip)) {
+      first = *it;
       covered = true;
       break;
     }
@@ -127,13 +142,16 @@ void TControl::PaintTree(Canvas& canvas) {
   if (!covered) {
     Paint(canvas);
   }
+  if (first == stacking_.size()) {
+    return;
+  }
+  boxes_.Meeting(clip, first, meets_);
   for (size_t i = first; i < stacking_.size(); ++i) {
-    const ChildSlot& child = stacking_[i];
-    if (!child.visible || child.bounds.IsEmpty() || !child.bounds.Intersects(clip)) {
-      continue;
+    if (meets_[i - first] != 0) {
+      const ChildSlot& child = stacking_[i];
+      Canvas sub = canvas.Sub(child.bounds);
+      child.control->PaintTree(sub);
     }
-    Canvas sub = canvas.Sub(child.bounds);
-    child.control->PaintTree(sub);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolkit/canvas.h"
+#include "toolkit/child_boxes.h"
 #include "toolkit/geometry.h"
 
 namespace monostabil {
@@ -120,8 +121,15 @@ class TControl {
   };
   // Copies this control's bounds, visibility and opacity into its slot in the parent.
   void SyncSlot();
+  void ListOpaqueSlots();
   // The children bottom layer first: graphic ones, then windowed ones, each in creation order.
   std::vector<ChildSlot> stacking_;
+  // The places in stacking_ of the opaque children, bottom first: the only ones that can
+  // cover an area being composed.
+  std::vector<size_t> opaque_slots_;
+  // The children's rectangles in stacking order, for finding those that meet an area.
+  ChildBoxes boxes_;
+  std::vector<uint8_t> meets_;  // PaintTree's answer from boxes_, kept to reuse its memory
   size_t first_windowed_ = 0;
   size_t slot_ = 0;  // this control's place in its parent's stacking_
 
