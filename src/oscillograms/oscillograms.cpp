@@ -11,7 +11,7 @@ namespace {
 constexpr int kPenWidth = 2;
 // Composing a rectangle costs about as much as composing this many more pixels: changes are
 // gathered into one rectangle while it covers at most this many pixels that no change needs.
-constexpr int kRectCost = 2500;
+constexpr int kRectCost = 1500;
 
 std::array<int32_t, kTracePoints> SamplesOf(const Trace& trace) {
   std::array<int32_t, kTracePoints> ys;
@@ -76,9 +76,14 @@ void Oscillograms::RepaintChanges(TPaintBox& area, const Trace& trace, const Sam
   // A changed sample moves the two segments that meet at it; everything else in the area
   // stays as it is. The changed samples are marked first, without a branch per sample, and
   // then visited eight marks at a time.
-  std::array<uint8_t, kTracePoints + 8> changed{};
+  constexpr int kSegments = kTracePoints - 1;
+  std::array<uint8_t, kTracePoints> changed;
   for (int i = 0; i < kTracePoints; ++i) {
     changed[i] = shown[i] != now[i] ? 1 : 0;
+  }
+  std::array<uint8_t, kSegments + 8> moved{};  // padded to whole words of eight
+  for (int i = 0; i < kSegments; ++i) {
+    moved[i] = changed[i] | changed[i + 1];
   }
   // The box of a moved segment holds it at its old and its new samples. The boxes are
   // gathered left to right into one rectangle while it covers at most kRectCost pixels that
@@ -117,22 +122,34 @@ void Oscillograms::RepaintChanges(TPaintBox& area, const Trace& trace, const Sam
     bottom = box_bottom;
     needed = box_area;
   };
-  // Eight marks read as one word: mark c + k is its byte k, the low byte first.
+  // The moved segments lie in runs; eight marks are read as one word (mark c + k is its
+  // byte k, the low byte first) to skip still stretches and to find where a run ends.
   static_assert(std::endian::native == std::endian::little);
-  int last_added = -1;
-  for (int c = 0; c < kTracePoints; c += 8) {
+  auto word_at = [&](int c) {
     uint64_t marks;
-    std::memcpy(&marks, &changed[c], sizeof marks);
-    for (; marks != 0; marks &= marks - 1) {
-      const int i = c + std::countr_zero(marks) / 8;
-      // Segment i - 1 ends at the changed point and segment i starts there.
-      if (i > 0 && last_added < i - 1) {
-        add(i - 1);
+    std::memcpy(&marks, &moved[c], sizeof marks);
+    return marks;
+  };
+  int i = 0;
+  while (i < kSegments) {
+    const uint64_t marks = word_at(i);
+    if (marks == 0) {
+      i += 8;
+      continue;
+    }
+    i += std::countr_zero(marks) / 8;  // the first moved segment of a run
+    int end = i;
+    for (;;) {
+      const uint64_t still = ~word_at(end) & 0x0101010101010101u;
+      if (still != 0) {
+        end += std::countr_zero(still) / 8;
+        break;
       }
-      if (i + 1 < kTracePoints) {
-        add(i);
-        last_added = i;
-      }
+      end += 8;
+    }
+    end = std::min(end, kSegments);
+    for (; i < end; ++i) {
+      add(i);
     }
   }
   if (right > left) {

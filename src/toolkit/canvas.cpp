@@ -9,14 +9,6 @@
 
 namespace monostabil {
 
-Canvas::Canvas(Bitmap& target, Point origin, Rect clip)
-    : target_(&target), origin_(origin), clip_(clip.Intersect(target.Bounds())) {}
-
-Canvas Canvas::Sub(const Rect& area) const {
-  const Rect in_target = area.Translated(origin_.x, origin_.y);
-  return Canvas(*target_, Point{in_target.left, in_target.top}, clip_.Intersect(in_target));
-}
-
 void Canvas::SetPixel(int x, int y, Rgb c) {
   const int tx = x + origin_.x;
   const int ty = y + origin_.y;

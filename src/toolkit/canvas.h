@@ -23,11 +23,19 @@ struct Pen {
 class Canvas {
  public:
   // `origin` is where local (0, 0) lies in the target; `clip` is in target coordinates.
-  Canvas(Bitmap& target, Point origin, Rect clip);
+  Canvas(Bitmap& target, Point origin, Rect clip)
+      : target_(&target), origin_(origin), clip_(clip.Intersect(target.Bounds())) {}
   explicit Canvas(Bitmap& target) : Canvas(target, Point{}, target.Bounds()) {}
 
-  // A canvas for a sub-area given in local coordinates: origin moved, clip narrowed.
-  Canvas Sub(const Rect& area) const;
+  // A canvas for a sub-area given in local coordinates: origin moved, clip narrowed. Painting
+  // a tree of controls makes one for every control painted, so it is kept cheap.
+  Canvas Sub(const Rect& area) const {
+    const Rect in_target = area.Translated(origin_.x, origin_.y);
+    Canvas sub = *this;
+    sub.origin_ = Point{in_target.left, in_target.top};
+    sub.clip_ = clip_.Intersect(in_target);  // inside the target already
+    return sub;
+  }
 
   // The clip rectangle in local coordinates.
   Rect LocalClip() const { return clip_.Translated(-origin_.x, -origin_.y); }

@@ -1,42 +1,81 @@
 #include "toolkit/child_boxes.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace monostabil {
 
+bool ChildBoxes::BandsOf(const Rect& box, int& first, int& last) {
+  if (box.IsEmpty()) {
+    return false;
+  }
+  first = std::max(box.top, 0) >> kBandShift;
+  last = std::max(box.Bottom() - 1, 0) >> kBandShift;
+  return true;
+}
+
+void ChildBoxes::Mark(size_t i, bool on) {
+  int first = 0;
+  int last = 0;
+  if (!BandsOf(boxes_[i], first, last)) {
+    return;
+  }
+  if (last >= band_count_) {
+    bands_.resize(static_cast<size_t>(last + 1) * Words(), 0);
+    band_count_ = last + 1;
+  }
+  const uint64_t bit = uint64_t{1} << (i % kWordBits);
+  for (int b = first; b <= last; ++b) {
+    uint64_t& word = bands_[static_cast<size_t>(b) * Words() + i / kWordBits];
+    word = on ? word | bit : word & ~bit;
+  }
+}
+
+void ChildBoxes::Reindex() {
+  bands_.assign(static_cast<size_t>(band_count_) * Words(), 0);
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    Mark(i, true);
+  }
+}
+
 void ChildBoxes::Insert(size_t at) {
-  const auto pos = static_cast<std::ptrdiff_t>(at);
-  left_.insert(left_.begin() + pos, 0);
-  top_.insert(top_.begin() + pos, 0);
-  right_.insert(right_.begin() + pos, 0);
-  bottom_.insert(bottom_.begin() + pos, 0);
+  boxes_.insert(boxes_.begin() + static_cast<std::ptrdiff_t>(at), Rect{});
+  Reindex();  // the places above `at` moved up by one
 }
 
 void ChildBoxes::Set(size_t i, const Rect& bounds, bool shown) {
-  const bool empty = !shown || bounds.IsEmpty();
-  left_[i] = bounds.left;
-  top_[i] = bounds.top;
-  right_[i] = empty ? bounds.left : bounds.Right();
-  bottom_[i] = empty ? bounds.top : bounds.Bottom();
+  const Rect box = shown ? bounds : Rect{};
+  if (box == boxes_[i]) {
+    return;
+  }
+  Mark(i, false);
+  boxes_[i] = box;
+  Mark(i, true);
 }
 
-void ChildBoxes::Meeting(const Rect& area, size_t first, std::vector<uint8_t>& meets) const {
-  const size_t n = Size() - first;
-  meets.resize(n);
-  // Nothing else writes through `out`, which lets the compiler skip its overlap checks.
-  const int* __restrict__ left = left_.data() + first;
-  const int* __restrict__ top = top_.data() + first;
-  const int* __restrict__ right = right_.data() + first;
-  const int* __restrict__ bottom = bottom_.data() + first;
-  const int area_left = area.left;
-  const int area_top = area.top;
-  const int area_right = area.Right();
-  const int area_bottom = area.Bottom();
-  uint8_t* __restrict__ out = meets.data();
-  // No branch in the loop, so the compiler compares several boxes per instruction. An empty
-  // box has right == left (or bottom == top) and so fails one of the four tests.
-  for (size_t i = 0; i < n; ++i) {
-    out[i] = static_cast<uint8_t>((left[i] < area_right) & (right[i] > area_left) &
-                                  (top[i] < area_bottom) & (bottom[i] > area_top) &
-                                  (left[i] < right[i]) & (top[i] < bottom[i]));
+void ChildBoxes::Meeting(const Rect& area, size_t first, std::vector<size_t>& meets) const {
+  meets.clear();
+  int band_first = 0;
+  int band_last = 0;
+  if (!BandsOf(area, band_first, band_last) || band_count_ == 0) {
+    return;
+  }
+  band_last = std::min(band_last, band_count_ - 1);
+  const size_t words = Words();
+  for (size_t w = first / kWordBits; w < words; ++w) {
+    uint64_t candidates = 0;
+    for (int b = band_first; b <= band_last; ++b) {
+      candidates |= bands_[static_cast<size_t>(b) * words + w];
+    }
+    if (w == first / kWordBits) {
+      candidates &= ~uint64_t{0} << (first % kWordBits);
+    }
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const size_t i = w * kWordBits + static_cast<size_t>(std::countr_zero(candidates));
+      if (boxes_[i].Intersects(area)) {
+        meets.push_back(i);
+      }
+    }
   }
 }
 

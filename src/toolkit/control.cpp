@@ -146,12 +146,10 @@ void TControl::PaintTree(Canvas& canvas) {
     return;
   }
   boxes_.Meeting(clip, first, meets_);
-  for (size_t i = first; i < stacking_.size(); ++i) {
-    if (meets_[i - first] != 0) {
-      const ChildSlot& child = stacking_[i];
-      Canvas sub = canvas.Sub(child.bounds);
-      child.control->PaintTree(sub);
-    }
+  for (const size_t i : meets_) {
+    const ChildSlot& child = stacking_[i];
+    Canvas sub = canvas.Sub(child.bounds);
+    child.control->PaintTree(sub);
   }
 }
 

@@ -129,7 +129,7 @@ class TControl {
   std::vector<size_t> opaque_slots_;
   // The children's rectangles in stacking order, for finding those that meet an area.
   ChildBoxes boxes_;
-  std::vector<uint8_t> meets_;  // PaintTree's answer from boxes_, kept to reuse its memory
+  std::vector<size_t> meets_;  // PaintTree's answer from boxes_, kept to reuse its memory
   size_t first_windowed_ = 0;
   size_t slot_ = 0;  // this control's place in its parent's stacking_
 

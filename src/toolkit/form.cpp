@@ -50,24 +50,27 @@ void TForm::InvalidateRect(const Rect& window_rect) {
   }
   // Merge with a rectangle when the union adds little area: composing a rectangle has a cost
   // of its own, larger than that of a few thousand more pixels. A strip that moves by two
-  // pixels, or two strips meeting at a corner, are composed as one rectangle.
+  // pixels, or two strips meeting at a corner, are composed as one rectangle. After a merge
+  // the grown rectangle may now merge with one seen before, so the search starts again.
   for (const Rect& known : invalid_) {
     if (known.Contains(r)) {
       return;
     }
   }
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (auto it = invalid_.begin(); it != invalid_.end(); ++it) {
-      const Rect u = it->Union(r);
-      if (u.Area() <= it->Area() + r.Area() + kMergeSlack) {
-        r = u;
-        invalid_.erase(it);
-        merged = true;
-        break;
-      }
+  for (size_t k = 0; k < invalid_.size();) {
+    const Rect& known = invalid_[k];
+    const int left = std::min(known.left, r.left);
+    const int top = std::min(known.top, r.top);
+    const int right = std::max(known.Right(), r.Right());
+    const int bottom = std::max(known.Bottom(), r.Bottom());
+    if ((right - left) * (bottom - top) <= known.Area() + r.Area() + kMergeSlack) {
+      r = Rect{left, top, right - left, bottom - top};
+      invalid_[k] = invalid_.back();
+      invalid_.pop_back();
+      k = 0;
+      continue;
     }
+    ++k;
   }
   invalid_.push_back(r);
 }
