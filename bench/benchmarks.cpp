@@ -6,8 +6,11 @@
 //   frame_copy    memcpy of one 609 x 577 RGB frame
 //
 // Machines are noisy; the ratios printed at the end, measured in the same run, are what count.
+// Each benchmark runs nine times, the runs of all of them interleaved; the ratios are taken of
+// the medians (and of the fastest runs).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -118,38 +121,64 @@ void BM_frame_copy(benchmark::State& state) {
 }
 BENCHMARK(BM_frame_copy)->Name("frame_copy");
 
-// Prints the usual table and remembers each benchmark's time per iteration.
+// Prints the usual table and remembers each benchmark's times per iteration, one per
+// repetition.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        times_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
       }
     }
   }
-  double Time(const std::string& name) const {
-    const auto it = times_.find(name);
-    return it == times_.end() ? 0.0 : it->second;
-  }
+  // The median and the fastest of the repetitions; zero when the benchmark did not run.
+  double Median(const std::string& name) const { return Pick(name, false); }
+  double Fastest(const std::string& name) const { return Pick(name, true); }
 
  private:
-  std::map<std::string, double> times_;
+  double Pick(const std::string& name, bool fastest) const {
+    const auto it = times_.find(name);
+    if (it == times_.end() || it->second.empty()) {
+      return 0.0;
+    }
+    std::vector<double> t = it->second;
+    std::sort(t.begin(), t.end());
+    return fastest ? t.front() : t[t.size() / 2];
+  }
+
+  std::map<std::string, std::vector<double>> times_;
 };
+
+void PrintRatio(const RatioReporter& r, const char* name) {
+  const double copy_median = r.Median("frame_copy");
+  const double copy_fastest = r.Fastest("frame_copy");
+  if (copy_median > 0 && r.Median(name) > 0) {
+    std::printf("%-13s / frame_copy = %.2f (median of repetitions), %.2f (fastest)\n", name,
+                r.Median(name) / copy_median, r.Fastest(name) / copy_fastest);
+  }
+}
 
 }  // namespace
 }  // namespace monostabil
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // A busy machine slows some stretches of a run more than others: each benchmark is
+  // repeated, the repetitions of all of them interleaved at random, so that the ratios
+  // compare times taken under the same conditions. Options given on the command line win.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=9";
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::string min_time = "--benchmark_min_time=0.2";
+  args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), min_time.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   monostabil::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double copy = reporter.Time("frame_copy");
-  if (copy > 0) {
-    std::printf("\nwindow_tick / frame_copy  = %.2f\n", reporter.Time("window_tick") / copy);
-    std::printf("full_compose / frame_copy = %.2f\n", reporter.Time("full_compose") / copy);
-  }
+  std::printf("\n");
+  monostabil::PrintRatio(reporter, "window_tick");
+  monostabil::PrintRatio(reporter, "full_compose");
   benchmark::Shutdown();
   return 0;
 }

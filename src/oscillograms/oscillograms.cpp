@@ -12,6 +12,8 @@ constexpr int kPenWidth = 2;
 // Composing a rectangle costs about as much as composing this many more pixels: changes are
 // gathered into one rectangle while it covers at most this many pixels that no change needs.
 constexpr int kRectCost = 1500;
+// Neighbouring moved segments taken together as one box.
+constexpr int kChunk = 4;
 
 std::array<int32_t, kTracePoints> SamplesOf(const Trace& trace) {
   std::array<int32_t, kTracePoints> ys;
@@ -93,12 +95,7 @@ void Oscillograms::RepaintChanges(TPaintBox& area, const Trace& trace, const Sam
   int top = 0;
   int bottom = 0;
   int needed = 0;
-  auto add = [&](int i) {
-    const int box_top = std::min(std::min(shown[i], shown[i + 1]), std::min(now[i], now[i + 1]));
-    const int box_bottom =
-        std::max(std::max(shown[i], shown[i + 1]), std::max(now[i], now[i + 1])) + kPenWidth;
-    const int box_left = std::min(trace[i].X, trace[i + 1].X);
-    const int box_right = std::max(trace[i].X, trace[i + 1].X) + kPenWidth;
+  auto add = [&](int box_left, int box_top, int box_right, int box_bottom) {
     const int box_area = (box_right - box_left) * (box_bottom - box_top);
     const int joined_left = std::min(left, box_left);
     const int joined_right = std::max(right, box_right);
@@ -148,8 +145,22 @@ void Oscillograms::RepaintChanges(TPaintBox& area, const Trace& trace, const Sam
       end += 8;
     }
     end = std::min(end, kSegments);
-    for (; i < end; ++i) {
-      add(i);
+    // A few neighbouring segments at a time make one box: the boxes within it do not wait on
+    // the gathering, which keeps the chain of decisions short.
+    while (i < end) {
+      const int chunk_end = std::min(i + kChunk, end);
+      int box_left = std::min(trace[i].X, trace[i + 1].X);
+      int box_right = std::max(trace[i].X, trace[i + 1].X);
+      int box_top = std::min(std::min(shown[i], shown[i + 1]), std::min(now[i], now[i + 1]));
+      int box_bottom = std::max(std::max(shown[i], shown[i + 1]), std::max(now[i], now[i + 1]));
+      for (int j = i + 1; j < chunk_end; ++j) {
+        box_left = std::min(box_left, trace[j + 1].X);
+        box_right = std::max(box_right, trace[j + 1].X);
+        box_top = std::min(box_top, std::min(shown[j + 1], now[j + 1]));
+        box_bottom = std::max(box_bottom, std::max(shown[j + 1], now[j + 1]));
+      }
+      add(box_left, box_top, box_right + kPenWidth, box_bottom + kPenWidth);
+      i = chunk_end;
     }
   }
   if (right > left) {

@@ -17,14 +17,15 @@ void Bitmap::Fill(const Rect& area, Rgb c) {
   if (r.IsEmpty()) {
     return;
   }
-  // The first row pixel by pixel, every further row copied from it.
+  // One pixel, doubled until the first row is full; every further row copied from it.
   uint8_t* first = &pixels_[Offset(r.left, r.top)];
-  for (int x = 0; x < r.width; ++x) {
-    first[3 * x] = c.r;
-    first[3 * x + 1] = c.g;
-    first[3 * x + 2] = c.b;
-  }
+  first[0] = c.r;
+  first[1] = c.g;
+  first[2] = c.b;
   const size_t bytes = static_cast<size_t>(r.width) * 3;
+  for (size_t done = 3; done < bytes; done *= 2) {
+    std::memcpy(first + done, first, std::min(done, bytes - done));
+  }
   for (int y = r.top + 1; y < r.Bottom(); ++y) {
     std::memcpy(&pixels_[Offset(r.left, y)], first, bytes);
   }

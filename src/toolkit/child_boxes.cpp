@@ -55,6 +55,14 @@ void ChildBoxes::Set(size_t i, const Rect& bounds, bool shown) {
 
 void ChildBoxes::Meeting(const Rect& area, size_t first, std::vector<size_t>& meets) const {
   meets.clear();
+  if (boxes_.size() - first <= 4) {  // a few children: the bands would cost more
+    for (size_t i = first; i < boxes_.size(); ++i) {
+      if (boxes_[i].Intersects(area)) {
+        meets.push_back(i);
+      }
+    }
+    return;
+  }
   int band_first = 0;
   int band_last = 0;
   if (!BandsOf(area, band_first, band_last) || band_count_ == 0) {

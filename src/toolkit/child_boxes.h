@@ -24,7 +24,7 @@ class ChildBoxes {
   void Meeting(const Rect& area, size_t first, std::vector<size_t>& meets) const;
 
  private:
-  static constexpr int kBandShift = 6;  // bands of 64 rows
+  static constexpr int kBandShift = 5;  // bands of 32 rows
   static constexpr size_t kWordBits = 64;
 
   size_t Words() const { return (boxes_.size() + kWordBits - 1) / kWordBits; }
