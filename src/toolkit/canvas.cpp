@@ -208,6 +208,10 @@ void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
   const uint8_t* s = src.Row(dest.top - oy);
   uint8_t* d = target_->Row(dest.top);
   for (int sy = dest.top - oy; sy < dest.Bottom() - oy; ++sy, s += src_stride, d += dest_stride) {
+    const OpaqueRun& extent = runs.RowExtent(sy);
+    if (extent.x1 <= src_left || extent.x0 >= src_right) {
+      continue;  // nothing of this row inside the clip
+    }
     const OpaqueRun* run = runs.RowBegin(sy);
     const OpaqueRun* end = runs.RowEnd(sy);
     if (end - run > 8) {

@@ -80,7 +80,14 @@ bool TControl::Showing() const {
 }
 
 void TControl::InvalidateWindowRect(const Rect& r) {
-  if (TForm* form = Form(); form != nullptr && Showing()) {
+  // One walk up to the form: a control with a hidden ancestor shows nothing.
+  TControl* c = this;
+  for (; c->parent_ != nullptr; c = c->parent_) {
+    if (!c->visible_) {
+      return;
+    }
+  }
+  if (TForm* form = c->AsForm(); form != nullptr && c->visible_) {
     form->InvalidateRect(r);
   }
 }
@@ -94,9 +101,12 @@ void TControl::SetBounds(const Rect& r) {
     return;
   }
   const Rect old = WindowRect();
+  // The place in the window moves as the bounds do; the form's client area stays at 0, 0.
+  const int dx = parent_ != nullptr ? r.left - bounds_.left : 0;
+  const int dy = parent_ != nullptr ? r.top - bounds_.top : 0;
+  const Rect now{old.left + dx, old.top + dy, r.width, r.height};
   bounds_ = r;
   SyncSlot();
-  const Rect now = WindowRect();
   // A strip that moves by two pixels leaves and takes nearly the same area: one rectangle.
   const Rect both = old.Union(now);
   if (both.Area() <= old.Area() + now.Area()) {

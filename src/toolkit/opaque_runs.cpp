@@ -4,8 +4,10 @@ namespace monostabil {
 
 OpaqueRuns::OpaqueRuns(const Bitmap& picture, Rgb transparent) {
   row_start_.reserve(static_cast<size_t>(picture.Height()) + 1);
+  extent_.reserve(static_cast<size_t>(picture.Height()));
   for (int y = 0; y < picture.Height(); ++y) {
-    row_start_.push_back(static_cast<uint32_t>(runs_.size()));
+    const size_t row_first = runs_.size();
+    row_start_.push_back(static_cast<uint32_t>(row_first));
     int x = 0;
     while (x < picture.Width()) {
       while (x < picture.Width() && picture.At(x, y) == transparent) {
@@ -19,6 +21,9 @@ OpaqueRuns::OpaqueRuns(const Bitmap& picture, Rgb transparent) {
         runs_.push_back(OpaqueRun{start, x});
       }
     }
+    extent_.push_back(runs_.size() == row_first
+                          ? OpaqueRun{}
+                          : OpaqueRun{runs_[row_first].x0, runs_.back().x1});
   }
   row_start_.push_back(static_cast<uint32_t>(runs_.size()));
 }

@@ -23,10 +23,13 @@ class OpaqueRuns {
   // The runs of row y, left to right.
   const OpaqueRun* RowBegin(int y) const { return runs_.data() + row_start_[y]; }
   const OpaqueRun* RowEnd(int y) const { return runs_.data() + row_start_[y + 1]; }
+  // From the first run's start to the last run's end of row y; empty for a clear row.
+  const OpaqueRun& RowExtent(int y) const { return extent_[y]; }
 
  private:
   std::vector<uint32_t> row_start_;  // height + 1 offsets into runs_
   std::vector<OpaqueRun> runs_;
+  std::vector<OpaqueRun> extent_;  // one per row
 };
 
 }  // namespace monostabil
