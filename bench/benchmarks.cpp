@@ -85,6 +85,8 @@ struct RunningWindow {
 
 void BM_window_tick(benchmark::State& state) {
   RunningWindow w;
+  // Taken into one list that keeps its memory, as the desktop and browser hosts do.
+  std::vector<Rect> composed;
   int tick = 0;
   for (auto _ : state) {
     // The trigger button's handler itself: pausing the clock around a click would cost more
@@ -93,7 +95,8 @@ void BM_window_tick(benchmark::State& state) {
       w.form->Button5Click();
     }
     w.host->Advance(200);  // one timer event, then every invalid rectangle composed
-    benchmark::DoNotOptimize(w.host->TakeComposedRects());
+    w.form->TakeComposedRects(composed);
+    benchmark::DoNotOptimize(composed.data());
     ++tick;
   }
 }
@@ -101,10 +104,12 @@ BENCHMARK(BM_window_tick)->Name("window_tick");
 
 void BM_full_compose(benchmark::State& state) {
   RunningWindow w;
+  std::vector<Rect> composed;
   for (auto _ : state) {
     w.form->InvalidateAll();
     w.form->Compose();
-    benchmark::DoNotOptimize(w.form->TakeComposedRects());
+    w.form->TakeComposedRects(composed);
+    benchmark::DoNotOptimize(composed.data());
   }
 }
 BENCHMARK(BM_full_compose)->Name("full_compose");

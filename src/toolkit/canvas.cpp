@@ -168,19 +168,29 @@ void Canvas::Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent) {
   }
   const int sx0 = dest.left - (at.x + origin_.x);
   const int sy0 = dest.top - (at.y + origin_.y);
-  const uint8_t* s = src.Row(sy0) + sx0 * 3;
-  uint8_t* d = target_->Row(dest.top) + dest.left * 3;
+  const uint8_t* src_first = src.Row(sy0) + sx0 * 3;
+  uint8_t* dest_first = target_->Row(dest.top) + dest.left * 3;
   const size_t src_stride = static_cast<size_t>(src.Width()) * 3;
   const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
   const size_t bytes = static_cast<size_t>(dest.width) * 3;
   if (!transparent) {
-    for (int row = 0; row < dest.height; ++row, s += src_stride, d += dest_stride) {
+    // The pointers step a row at a time and stop on the last row, never past the pictures.
+    const uint8_t* s = src_first;
+    uint8_t* d = dest_first;
+    for (int row = 1;; ++row) {
       std::memcpy(d, s, bytes);
+      if (row == dest.height) {
+        break;
+      }
+      s += src_stride;
+      d += dest_stride;
     }
     return;
   }
   const Rgb t = *transparent;
-  for (int row = 0; row < dest.height; ++row, s += src_stride, d += dest_stride) {
+  for (size_t row = 0; row < static_cast<size_t>(dest.height); ++row) {
+    const uint8_t* s = src_first + row * src_stride;
+    uint8_t* d = dest_first + row * dest_stride;
     for (size_t i = 0; i < bytes; i += 3) {
       if (s[i] != t.r || s[i + 1] != t.g || s[i + 2] != t.b) {
         d[i] = s[i];
@@ -203,15 +213,19 @@ void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
   // of it.
   const int src_left = dest.left - ox;
   const int src_right = dest.Right() - ox;
+  // Rows are reached by offsets that step along; a pointer is made only for a row drawn on.
   const size_t src_stride = static_cast<size_t>(src.Width()) * 3;
   const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
-  const uint8_t* s = src.Row(dest.top - oy);
-  uint8_t* d = target_->Row(dest.top);
-  for (int sy = dest.top - oy; sy < dest.Bottom() - oy; ++sy, s += src_stride, d += dest_stride) {
+  size_t src_offset = static_cast<size_t>(dest.top - oy) * src_stride;
+  size_t dest_offset = static_cast<size_t>(dest.top) * dest_stride;
+  for (int sy = dest.top - oy; sy < dest.Bottom() - oy;
+       ++sy, src_offset += src_stride, dest_offset += dest_stride) {
     const OpaqueRun& extent = runs.RowExtent(sy);
     if (extent.x1 <= src_left || extent.x0 >= src_right) {
       continue;  // nothing of this row inside the clip
     }
+    const uint8_t* s = src.Row(0) + src_offset;
+    uint8_t* d = target_->Row(0) + dest_offset;
     const OpaqueRun* run = runs.RowBegin(sy);
     const OpaqueRun* end = runs.RowEnd(sy);
     if (end - run > 8) {

@@ -21,9 +21,8 @@ OpaqueRuns::OpaqueRuns(const Bitmap& picture, Rgb transparent) {
         runs_.push_back(OpaqueRun{start, x});
       }
     }
-    extent_.push_back(runs_.size() == row_first
-                          ? OpaqueRun{}
-                          : OpaqueRun{runs_[row_first].x0, runs_.back().x1});
+    extent_.push_back(runs_.size() == row_first ? OpaqueRun{}
+                                                : OpaqueRun{runs_[row_first].x0, runs_.back().x1});
   }
   row_start_.push_back(static_cast<uint32_t>(runs_.size()));
 }
