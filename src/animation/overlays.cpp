@@ -3,21 +3,19 @@
 namespace monostabil {
 namespace {
 
-// A horizontal strip whose left end moves while its right end stays at `far_right`.
+// A horizontal strip whose left end moves while its right end stays at `far_right`. Left and
+// width change in one step, so the strip invalidates its old and new place once.
 void PlaceHorizontal(TImage* strip, int left, int far_right) {
-  strip->SetLeft(left);
-  strip->SetWidth(far_right - left);
+  strip->SetBounds(Rect{left, strip->Top(), far_right - left, strip->Height()});
 }
 
 // An upright strip whose top end moves while its bottom end stays at `far_bottom`.
 void PlaceUpright(TImage* strip, int top, int far_bottom) {
-  strip->SetTop(top);
-  strip->SetHeight(far_bottom - top);
+  strip->SetBounds(Rect{strip->Left(), top, strip->Width(), far_bottom - top});
 }
 
 void PlaceDiagonal(TImage* strip, int left, int top) {
-  strip->SetLeft(left);
-  strip->SetTop(top);
+  strip->SetBounds(Rect{left, top, strip->Width(), strip->Height()});
 }
 
 }  // namespace
