@@ -13,7 +13,7 @@ constexpr int kPenWidth = 2;
 // gathered into one rectangle while it covers at most this many pixels that no change needs.
 constexpr int kRectCost = 1500;
 // Neighbouring moved segments taken together as one box.
-constexpr int kChunk = 4;
+constexpr int kChunk = 8;
 
 std::array<int32_t, kTracePoints> SamplesOf(const Trace& trace) {
   std::array<int32_t, kTracePoints> ys;
