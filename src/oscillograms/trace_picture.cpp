@@ -51,15 +51,16 @@ TracePicture::TracePicture(int width, int height, Rgb background)
       background_(background),
       strip_(std::max(width, 1) * kStripAreas, std::max(height, 1), background) {}
 
-void TracePicture::Redraw(const Trace& trace, int x0, int x1) {
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, width_);
-  if (x0 >= x1) {
+void TracePicture::Redraw(const Trace& trace, const Rect& part, bool clear) {
+  const Rect area = part.Intersect(Rect{0, 0, width_, strip_.Height()});
+  if (area.IsEmpty()) {
     return;
   }
-  Canvas strip(strip_, Point{offset_, 0}, Rect{offset_ + x0, 0, x1 - x0, strip_.Height()});
+  Canvas strip(strip_, Point{offset_, 0}, area.Translated(offset_, 0));
   TCanvas canvas(strip);
-  canvas.FillRect(Rect{x0, 0, x1 - x0, strip_.Height()}, background_);
+  if (clear) {
+    canvas.FillRect(area, background_);
+  }
   PaintTrace(canvas, trace);
 }
 
@@ -81,13 +82,15 @@ void TracePicture::Update(const Trace& trace) {
     moved_one_sample = same != 0 && trace[kNewest].X == drawn[kNewest].X;
   }
   if (!moved_one_sample) {
-    Redraw(trace, 0, width_);
+    // Everything afresh; the strip right of the area is kept clear for what comes in later.
+    strip_.Fill(strip_.Bounds(), background_);
+    Redraw(trace, Rect{0, 0, width_, strip_.Height()}, false);
     drawn_ = trace;
     evenly_spaced_ = EvenlySpaced(trace);
     return;
   }
   // Every segment but the oldest moves left by one step and keeps its shape; the oldest one
-  // leaves (its pixels lie left of the second point's pen) and a new one comes in on the right.
+  // leaves and a new one comes in on the right.
   const int step = trace[1].X - trace[0].X;
   if (offset_ + step + width_ > strip_.Width()) {
     for (int y = 0; y < strip_.Height(); ++y) {
@@ -95,10 +98,21 @@ void TracePicture::Update(const Trace& trace) {
       std::memmove(row, row + offset_ * 3, static_cast<size_t>(width_) * 3);
     }
     offset_ = 0;
+    strip_.Fill(Rect{width_, 0, strip_.Width() - width_, strip_.Height()}, background_);
   }
   offset_ += step;
-  Redraw(trace, 0, trace[1].X + kPenWidth);
-  Redraw(trace, std::min(trace[kNewest - 1].X, width_ - step), width_);
+  // The oldest segment's pixels, moved with the rest, are cleared and what else lies there is
+  // drawn again.
+  const Trace& drawn = *drawn_;
+  const int gone_top = std::min(drawn[0].Y, drawn[1].Y);
+  const int gone_bottom = std::max(drawn[0].Y, drawn[1].Y) + kPenWidth;
+  const int gone_left = std::min(drawn[0].X, drawn[1].X) - step;
+  const int gone_right = std::max(drawn[0].X, drawn[1].X) + kPenWidth - step;
+  Redraw(trace, Rect{gone_left, gone_top, gone_right - gone_left, gone_bottom - gone_top}, true);
+  // The columns that came in on the right were clear; the newest segment is drawn over them
+  // and over the end of the one before, which is already in place.
+  Redraw(trace, Rect{trace[kNewest - 1].X, 0, width_ - trace[kNewest - 1].X, strip_.Height()},
+         false);
   drawn_ = trace;
 }
 

@@ -3,7 +3,8 @@
 // A running trace moves one sample to the left on every tick: its picture then moves left by
 // one sample spacing and only its two ends change. The picture is kept in a strip several
 // areas wide, so moving it costs only the shift of a column offset; once the offset reaches
-// the end of the strip, the picture is copied back to its start.
+// the end of the strip, the picture is copied back to its start. The strip right of the area
+// is always clear, so the columns that come in on the right need no clearing.
 #pragma once
 
 #include <array>
@@ -37,8 +38,8 @@ class TracePicture {
   Rgb Background() const { return background_; }
 
  private:
-  // Paints columns [x0, x1) of the area afresh in the strip.
-  void Redraw(const Trace& trace, int x0, int x1);
+  // Draws the trace into `part` of the area (area coordinates), cleared first if `clear`.
+  void Redraw(const Trace& trace, const Rect& part, bool clear);
 
   int width_;
   int height_;
