@@ -20,6 +20,8 @@ class ChildBoxes {
   void Insert(size_t at);
   // The box of the child at place i; a hidden child meets nothing.
   void Set(size_t i, const Rect& bounds, bool shown);
+  // The box at place i; empty for a hidden child.
+  const Rect& Box(size_t i) const { return boxes_[i]; }
   // The places from `first` on, in order, whose boxes meet `area`, written into `meets`.
   void Meeting(const Rect& area, size_t first, std::vector<size_t>& meets) const;
 

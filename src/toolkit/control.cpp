@@ -14,10 +14,10 @@ void TControl::Adopt(std::unique_ptr<TControl> child) {
     at = first_windowed_;
     ++first_windowed_;
   }
-  stacking_.insert(stacking_.begin() + static_cast<std::ptrdiff_t>(at), ChildSlot{});
+  stacking_.insert(stacking_.begin() + static_cast<std::ptrdiff_t>(at), raw);
   boxes_.Insert(at);
   for (size_t i = at; i < stacking_.size(); ++i) {
-    TControl* c = i == at ? raw : stacking_[i].control;
+    TControl* c = stacking_[i];
     c->slot_ = i;
     c->SyncSlot();
   }
@@ -28,7 +28,7 @@ void TControl::Adopt(std::unique_ptr<TControl> child) {
 void TControl::ListOpaqueSlots() {
   opaque_slots_.clear();
   for (size_t i = 0; i < stacking_.size(); ++i) {
-    if (stacking_[i].opaque) {
+    if (stacking_[i]->Opaque()) {
       opaque_slots_.push_back(i);
     }
   }
@@ -36,7 +36,6 @@ void TControl::ListOpaqueSlots() {
 
 void TControl::SyncSlot() {
   if (parent_ != nullptr) {
-    parent_->stacking_[slot_] = ChildSlot{bounds_, visible_, Opaque(), this};
     parent_->boxes_.Set(slot_, bounds_, visible_);
   }
 }
@@ -142,8 +141,8 @@ void TControl::PaintTree(Canvas& canvas) {
   size_t first = 0;
   bool covered = false;
   for (auto it = opaque_slots_.rbegin(); it != opaque_slots_.rend(); ++it) {
-    const ChildSlot& child = stacking_[*it];
-    if (child.visible && child.bounds.Contains(clip)) {
+    const Rect& box = boxes_.Box(*it);  // empty while the child is hidden
+    if (!box.IsEmpty() && box.Contains(clip)) {
       first = *it;
       covered = true;
       break;
@@ -157,17 +156,16 @@ void TControl::PaintTree(Canvas& canvas) {
   }
   boxes_.Meeting(clip, first, meets_);
   for (const size_t i : meets_) {
-    const ChildSlot& child = stacking_[i];
-    Canvas sub = canvas.Sub(child.bounds);
-    child.control->PaintTree(sub);
+    Canvas sub = canvas.Sub(boxes_.Box(i));
+    stacking_[i]->PaintTree(sub);
   }
 }
 
 TControl* TControl::HitTest(Point p) {
-  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
-    const ChildSlot& child = *it;
-    if (child.visible && child.bounds.Contains(p.x, p.y)) {
-      return child.control->HitTest(Point{p.x - child.bounds.left, p.y - child.bounds.top});
+  for (size_t i = stacking_.size(); i-- > 0;) {
+    const Rect& box = boxes_.Box(i);  // a hidden child's box is empty and holds no point
+    if (box.Contains(p.x, p.y)) {
+      return stacking_[i]->HitTest(Point{p.x - box.left, p.y - box.top});
     }
   }
   return this;

@@ -111,23 +111,16 @@ class TControl {
   bool opaque_ = false;
   TControl* parent_ = nullptr;
   std::vector<std::unique_ptr<TControl>> children_;
-  // What painting and hit tests need of a child, kept together so that walking the children
-  // reads one small array instead of every child object.
-  struct ChildSlot {
-    Rect bounds;
-    bool visible = true;
-    bool opaque = false;
-    TControl* control = nullptr;
-  };
-  // Copies this control's bounds, visibility and opacity into its slot in the parent.
+  // Copies this control's rectangle (empty while hidden) into its parent's boxes_.
   void SyncSlot();
   void ListOpaqueSlots();
   // The children bottom layer first: graphic ones, then windowed ones, each in creation order.
-  std::vector<ChildSlot> stacking_;
+  std::vector<TControl*> stacking_;
   // The places in stacking_ of the opaque children, bottom first: the only ones that can
   // cover an area being composed.
   std::vector<size_t> opaque_slots_;
-  // The children's rectangles in stacking order, for finding those that meet an area.
+  // The children's rectangles in stacking order, empty for a hidden child: what painting
+  // and hit tests compare instead of visiting every child.
   ChildBoxes boxes_;
   std::vector<size_t> meets_;  // PaintTree's answer from boxes_, kept to reuse its memory
   size_t first_windowed_ = 0;
