@@ -76,6 +76,9 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
 
   // The pictures and paint areas of the white client panel, bottom layer first.
   Image4 = AddImage(p3, "Image4", {120, 8, 489, 257}, true, art.schematic);
+  // The schematic fills its rectangle, so the panel's white beneath it is never painted.
+  Image4->SetOpaque(art.schematic.Width() >= Image4->Width() &&
+                    art.schematic.Height() >= Image4->Height());
   PaintBox5 = AddPaintBox(p3, "PaintBox5", {16, 529, 562, 41});
   PaintBox4 = AddPaintBox(p3, "PaintBox4", {16, 352, 562, 48});
   PaintBox3 = AddPaintBox(p3, "PaintBox3", {16, 473, 562, 41});
