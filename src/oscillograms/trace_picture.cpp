@@ -35,14 +35,27 @@ void PaintTrace(TCanvas& canvas, const Trace& trace) {
   if (last != trace.end()) {
     ++last;
   }
-  std::array<Point, kTracePoints> points;
-  size_t count = 0;
-  for (const auto* p = first; p != last; ++p) {
-    points[count++] = Point{p->X, p->Y};
-  }
   canvas.Pen.Width = kPenWidth;
   canvas.Pen.Color = clBlue;
-  canvas.Polyline(std::span<const Point>(points.data(), count));
+  if (first == last) {
+    return;
+  }
+  // The points go to the canvas a piece at a time, each piece starting at the last point of
+  // the one before: the segments, and so the pixels, are those of one polyline, and no
+  // buffer for the whole trace is filled for the few segments a repaint usually needs.
+  constexpr size_t kPiece = 16;
+  std::array<Point, kPiece> points;
+  for (;;) {
+    size_t count = 0;
+    for (const auto* p = first; p != last && count < kPiece; ++p) {
+      points[count++] = Point{p->X, p->Y};
+    }
+    canvas.Polyline(std::span<const Point>(points.data(), count));
+    first += count - 1;
+    if (last - first <= 1) {
+      return;
+    }
+  }
 }
 
 TracePicture::TracePicture(int width, int height, Rgb background)
@@ -74,12 +87,11 @@ void TracePicture::Update(const Trace& trace) {
   bool moved_one_sample = drawn_ && evenly_spaced_;
   if (moved_one_sample) {
     const Trace& drawn = *drawn_;
-    int same = 1;
+    int32_t differ = trace[kNewest].X ^ drawn[kNewest].X;  // zero while all are equal
     for (int i = 0; i < kNewest; ++i) {
-      same &= static_cast<int>(trace[i].X == drawn[i].X) &
-              static_cast<int>(trace[i].Y == drawn[i + 1].Y);
+      differ |= (trace[i].X ^ drawn[i].X) | (trace[i].Y ^ drawn[i + 1].Y);
     }
-    moved_one_sample = same != 0 && trace[kNewest].X == drawn[kNewest].X;
+    moved_one_sample = differ == 0;
   }
   if (!moved_one_sample) {
     // Everything afresh; the strip right of the area is kept clear for what comes in later.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "toolkit/copy_bytes.h"
+
 namespace monostabil {
 
 Bitmap::Bitmap(int width, int height, Rgb fill)
@@ -27,7 +29,7 @@ void Bitmap::Fill(const Rect& area, Rgb c) {
     std::memcpy(first + done, first, std::min(done, bytes - done));
   }
   for (int y = r.top + 1; y < r.Bottom(); ++y) {
-    std::memcpy(&pixels_[Offset(r.left, y)], first, bytes);
+    CopyBytes(&pixels_[Offset(r.left, y)], first, bytes);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "toolkit/copy_bytes.h"
+
 namespace monostabil {
 
 void Canvas::SetPixel(int x, int y, Rgb c) {
@@ -178,7 +180,7 @@ void Canvas::Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent) {
     const uint8_t* s = src_first;
     uint8_t* d = dest_first;
     for (int row = 1;; ++row) {
-      std::memcpy(d, s, bytes);
+      CopyBytes(d, s, bytes);
       if (row == dest.height) {
         break;
       }
@@ -218,11 +220,17 @@ void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
   const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
   size_t src_offset = static_cast<size_t>(dest.top - oy) * src_stride;
   size_t dest_offset = static_cast<size_t>(dest.top) * dest_stride;
-  for (int sy = dest.top - oy; sy < dest.Bottom() - oy;
+  const int src_bottom = dest.Bottom() - oy;
+  for (int sy = dest.top - oy; sy < src_bottom;
        ++sy, src_offset += src_stride, dest_offset += dest_stride) {
     const OpaqueRun& extent = runs.RowExtent(sy);
     if (extent.x1 <= src_left || extent.x0 >= src_right) {
-      continue;  // nothing of this row inside the clip
+      // Nothing of this row inside the clip, nor of the rows below it with the same extent.
+      const int skipped = std::min(runs.RowsAlike(sy), src_bottom - sy) - 1;
+      sy += skipped;
+      src_offset += static_cast<size_t>(skipped) * src_stride;
+      dest_offset += static_cast<size_t>(skipped) * dest_stride;
+      continue;
     }
     const uint8_t* s = src.Row(0) + src_offset;
     uint8_t* d = target_->Row(0) + dest_offset;
@@ -238,7 +246,15 @@ void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
     for (; run != end && run->x0 < src_right; ++run) {
       const int x0 = std::max(run->x0, src_left);
       const int x1 = std::min(run->x1, src_right);
-      std::memcpy(d + (x0 + ox) * 3, s + x0 * 3, static_cast<size_t>(x1 - x0) * 3);
+      uint8_t* to = d + (x0 + ox) * 3;
+      const uint8_t* from = s + x0 * 3;
+      if (x1 - x0 == 1) {  // a tick mark or a lone pixel of a letter
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+      } else {
+        CopyBytes(to, from, static_cast<size_t>(x1 - x0) * 3);
+      }
     }
   }
 }

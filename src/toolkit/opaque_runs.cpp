@@ -25,6 +25,13 @@ OpaqueRuns::OpaqueRuns(const Bitmap& picture, Rgb transparent) {
                                                 : OpaqueRun{runs_[row_first].x0, runs_.back().x1});
   }
   row_start_.push_back(static_cast<uint32_t>(runs_.size()));
+  alike_.assign(extent_.size(), 1);
+  for (size_t y = extent_.size(); y-- > 1;) {
+    const OpaqueRun& above = extent_[y - 1];
+    if (above.x0 == extent_[y].x0 && above.x1 == extent_[y].x1) {
+      alike_[y - 1] = alike_[y] + 1;
+    }
+  }
 }
 
 }  // namespace monostabil

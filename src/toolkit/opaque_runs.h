@@ -25,11 +25,15 @@ class OpaqueRuns {
   const OpaqueRun* RowEnd(int y) const { return runs_.data() + row_start_[y + 1]; }
   // From the first run's start to the last run's end of row y; empty for a clear row.
   const OpaqueRun& RowExtent(int y) const { return extent_[y]; }
+  // How many rows from row y on, row y included, have the same extent: a blit that finds
+  // nothing of row y inside its clip skips them all (the long upright line of an axis).
+  int RowsAlike(int y) const { return alike_[y]; }
 
  private:
   std::vector<uint32_t> row_start_;  // height + 1 offsets into runs_
   std::vector<OpaqueRun> runs_;
   std::vector<OpaqueRun> extent_;  // one per row
+  std::vector<int> alike_;         // one per row
 };
 
 }  // namespace monostabil

@@ -101,13 +101,18 @@ TEST(Line, IsThePensSquareOnEveryPixelOfTheThinLine) {
 }
 
 // A comb: teeth of varying width and gap on every row, shifted from row to row, so that a
-// row holds many runs and clips cut them anywhere.
+// row holds many runs and clips cut them anywhere. Below it, stretches of rows that look
+// alike from the side (an upright line, clear rows, a wider upright bar), which a blit passes
+// over together where they lie outside its clip.
 Bitmap Comb() {
-  Bitmap comb(37, 9, kPaper);
+  Bitmap comb(37, 26, kPaper);
   for (int y = 0; y < comb.Height(); ++y) {
     for (int x = 0; x < comb.Width(); ++x) {
-      if ((x + y) % 5 < 1 + y % 3) {
-        comb.Set(x, y, Rgb{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 20), 7});
+      const bool tooth = y < 9 && (x + y) % 5 < 1 + y % 3;
+      const bool line = y >= 9 && y < 17 && x == 31;
+      const bool bar = y >= 21 && x >= 3 && x < 7;
+      if (tooth || line || bar) {
+        comb.Set(x, y, Rgb{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 9), 7});
       }
     }
   }
@@ -117,8 +122,9 @@ Bitmap Comb() {
 TEST(Blit, OpaqueRunsDrawExactlyTheOpaquePixelsInsideTheClip) {
   const Bitmap comb = Comb();
   const OpaqueRuns runs(comb, kPaper);
-  const Rect clips[] = {Rect{0, 0, 40, 40},  Rect{9, 3, 1, 30},  Rect{4, 6, 13, 2},
-                        Rect{30, 0, 10, 40}, Rect{0, 12, 40, 1}, Rect{11, 5, 17, 6}};
+  const Rect clips[] = {Rect{0, 0, 40, 40},  Rect{9, 3, 1, 30},   Rect{4, 6, 13, 2},
+                        Rect{30, 0, 10, 40}, Rect{0, 12, 40, 1},  Rect{11, 5, 17, 6},
+                        Rect{0, 0, 26, 40},  Rect{12, 14, 9, 20}, Rect{0, 20, 40, 5}};
   const Point ats[] = {Point{2, 3}, Point{-5, 8}, Point{10, -2}};
   for (const Rect& clip : clips) {
     for (const Point at : ats) {
