@@ -203,10 +203,10 @@ void Canvas::Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent) {
   }
 }
 
-void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
+void Canvas::Blit(Point at, const OpaqueRuns& picture) {
   const int ox = at.x + origin_.x;
   const int oy = at.y + origin_.y;
-  const Rect dest = Rect{ox, oy, src.Width(), src.Height()}.Intersect(clip_);
+  const Rect dest = Rect{ox, oy, picture.Width(), picture.Height()}.Intersect(clip_);
   if (dest.IsEmpty()) {
     return;
   }
@@ -215,27 +215,22 @@ void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
   // of it.
   const int src_left = dest.left - ox;
   const int src_right = dest.Right() - ox;
-  // Rows are reached by offsets that step along; a pointer is made only for a row drawn on.
-  const size_t src_stride = static_cast<size_t>(src.Width()) * 3;
-  const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
-  size_t src_offset = static_cast<size_t>(dest.top - oy) * src_stride;
-  size_t dest_offset = static_cast<size_t>(dest.top) * dest_stride;
   const int src_bottom = dest.Bottom() - oy;
-  for (int sy = dest.top - oy; sy < src_bottom;
-       ++sy, src_offset += src_stride, dest_offset += dest_stride) {
-    const OpaqueRun& extent = runs.RowExtent(sy);
-    if (extent.x1 <= src_left || extent.x0 >= src_right) {
+  // Rows are reached by an offset that steps along; a pointer is made only for a row drawn on.
+  const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
+  size_t dest_offset = static_cast<size_t>(dest.top) * dest_stride;
+  const uint8_t* colors = picture.Colors();
+  for (int sy = dest.top - oy; sy < src_bottom; ++sy, dest_offset += dest_stride) {
+    if (picture.RowRight(sy) <= src_left || picture.RowLeft(sy) >= src_right) {
       // Nothing of this row inside the clip, nor of the rows below it with the same extent.
-      const int skipped = std::min(runs.RowsAlike(sy), src_bottom - sy) - 1;
+      const int skipped = std::min(picture.RowsAlike(sy), src_bottom - sy) - 1;
       sy += skipped;
-      src_offset += static_cast<size_t>(skipped) * src_stride;
       dest_offset += static_cast<size_t>(skipped) * dest_stride;
       continue;
     }
-    const uint8_t* s = src.Row(0) + src_offset;
     uint8_t* d = target_->Row(0) + dest_offset;
-    const OpaqueRun* run = runs.RowBegin(sy);
-    const OpaqueRun* end = runs.RowEnd(sy);
+    const OpaqueRun* run = picture.RowBegin(sy);
+    const OpaqueRun* end = picture.RowEnd(sy);
     if (end - run > 8) {
       run = std::partition_point(run, end, [&](const OpaqueRun& r) { return r.x1 <= src_left; });
     } else {
@@ -247,7 +242,7 @@ void Canvas::Blit(Point at, const Bitmap& src, const OpaqueRuns& runs) {
       const int x0 = std::max(run->x0, src_left);
       const int x1 = std::min(run->x1, src_right);
       uint8_t* to = d + (x0 + ox) * 3;
-      const uint8_t* from = s + x0 * 3;
+      const uint8_t* from = colors + run->color + (x0 - run->x0) * 3;
       if (x1 - x0 == 1) {  // a tick mark or a lone pixel of a letter
         to[0] = from[0];
         to[1] = from[1];

@@ -49,8 +49,8 @@ class Canvas {
   void Polyline(std::span<const Point> points, const Pen& pen);
   // Copies `src` with its top-left at `at`; pixels of the transparent colour are left out.
   void Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent = std::nullopt);
-  // Copies only the opaque runs of `src`, found beforehand for its transparent colour.
-  void Blit(Point at, const Bitmap& src, const OpaqueRuns& runs);
+  // Copies the opaque runs of a picture, found beforehand for its transparent colour.
+  void Blit(Point at, const OpaqueRuns& picture);
   // One line of text with the top of its line box at `top_left`; glyph edges are mixed
   // with the pixels already there.
   void Text(Point top_left, const Font& font, std::u32string_view text, Rgb color);

@@ -18,7 +18,7 @@ void TImage::Paint(Canvas& canvas) {
     return;
   }
   if (Transparent()) {
-    canvas.Blit(Point{0, 0}, *picture_, runs_);
+    canvas.Blit(Point{0, 0}, runs_);
   } else {
     canvas.Blit(Point{0, 0}, *picture_);
   }

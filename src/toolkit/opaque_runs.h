@@ -1,6 +1,10 @@
-// The pixels of a picture that are not its transparent colour, as runs along each row.
+// The pixels of a picture that are not its transparent colour, as runs along each row, with
+// their colours packed one run after another.
+//
 // Drawing a mostly transparent picture (the oscillogram axes, the tints) then touches only
-// the pixels it shows instead of comparing every pixel on every compose.
+// the pixels it shows instead of comparing every pixel on every compose, and reads their
+// colours from a small packed store instead of from rows of the whole picture, which would
+// mostly be clear.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +15,9 @@
 namespace monostabil {
 
 struct OpaqueRun {
-  int x0 = 0;  // first column of the run
-  int x1 = 0;  // one past its last column
+  int x0 = 0;          // first column of the run
+  int x1 = 0;          // one past its last column
+  uint32_t color = 0;  // where the colour of its first pixel lies in the packed store
 };
 
 class OpaqueRuns {
@@ -20,20 +25,34 @@ class OpaqueRuns {
   OpaqueRuns() = default;
   OpaqueRuns(const Bitmap& picture, Rgb transparent);
 
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // The runs of row y, left to right.
   const OpaqueRun* RowBegin(int y) const { return runs_.data() + row_start_[y]; }
   const OpaqueRun* RowEnd(int y) const { return runs_.data() + row_start_[y + 1]; }
-  // From the first run's start to the last run's end of row y; empty for a clear row.
-  const OpaqueRun& RowExtent(int y) const { return extent_[y]; }
+  // The R, G, B bytes of a run's pixels start at Colors() + run.color.
+  const uint8_t* Colors() const { return colors_.data(); }
+  // The columns from the first run's start to the last run's end of row y (x0 == x1 for a
+  // clear row).
+  int RowLeft(int y) const { return extent_[y].x0; }
+  int RowRight(int y) const { return extent_[y].x1; }
   // How many rows from row y on, row y included, have the same extent: a blit that finds
   // nothing of row y inside its clip skips them all (the long upright line of an axis).
-  int RowsAlike(int y) const { return alike_[y]; }
+  int RowsAlike(int y) const { return extent_[y].alike; }
 
  private:
+  struct Extent {
+    int x0 = 0;
+    int x1 = 0;
+    int alike = 1;
+  };
+
+  int width_ = 0;
+  int height_ = 0;
   std::vector<uint32_t> row_start_;  // height + 1 offsets into runs_
   std::vector<OpaqueRun> runs_;
-  std::vector<OpaqueRun> extent_;  // one per row
-  std::vector<int> alike_;         // one per row
+  std::vector<uint8_t> colors_;
+  std::vector<Extent> extent_;  // one per row
 };
 
 }  // namespace monostabil

@@ -130,7 +130,7 @@ TEST(Blit, OpaqueRunsDrawExactlyTheOpaquePixelsInsideTheClip) {
     for (const Point at : ats) {
       Bitmap got(40, 40, kInk);
       Canvas canvas(got, Point{1, 2}, clip);
-      canvas.Blit(at, comb, runs);
+      canvas.Blit(at, runs);
       int differing = 0;
       for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
