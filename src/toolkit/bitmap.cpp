@@ -28,8 +28,9 @@ void Bitmap::Fill(const Rect& area, Rgb c) {
   for (size_t done = 3; done < bytes; done *= 2) {
     std::memcpy(first + done, first, std::min(done, bytes - done));
   }
-  for (int y = r.top + 1; y < r.Bottom(); ++y) {
-    CopyBytes(&pixels_[Offset(r.left, y)], first, bytes);
+  if (r.height > 1) {
+    CopyRows(&pixels_[Offset(r.left, r.top + 1)], static_cast<size_t>(Stride()), first, 0, bytes,
+             r.height - 1);
   }
 }
 

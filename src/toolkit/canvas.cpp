@@ -176,17 +176,7 @@ void Canvas::Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent) {
   const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
   const size_t bytes = static_cast<size_t>(dest.width) * 3;
   if (!transparent) {
-    // The pointers step a row at a time and stop on the last row, never past the pictures.
-    const uint8_t* s = src_first;
-    uint8_t* d = dest_first;
-    for (int row = 1;; ++row) {
-      CopyBytes(d, s, bytes);
-      if (row == dest.height) {
-        break;
-      }
-      s += src_stride;
-      d += dest_stride;
-    }
+    CopyRows(dest_first, dest_stride, src_first, src_stride, bytes, dest.height);
     return;
   }
   const Rgb t = *transparent;

@@ -48,6 +48,16 @@ void ChildBoxes::Set(size_t i, const Rect& bounds, bool shown) {
   if (box == boxes_[i]) {
     return;
   }
+  int old_first = 0;
+  int old_last = 0;
+  int new_first = 0;
+  int new_last = 0;
+  const bool was_marked = BandsOf(boxes_[i], old_first, old_last);
+  const bool is_marked = BandsOf(box, new_first, new_last);
+  if (was_marked == is_marked && (!is_marked || (old_first == new_first && old_last == new_last))) {
+    boxes_[i] = box;  // the same bands: a strip moving by a few pixels
+    return;
+  }
   Mark(i, false);
   boxes_[i] = box;
   Mark(i, true);

@@ -154,6 +154,11 @@ void TControl::PaintTree(Canvas& canvas) {
   if (first == stacking_.size()) {
     return;
   }
+  if (covered && first + 1 == stacking_.size()) {  // the top child covers all: only it shows
+    Canvas sub = canvas.Sub(boxes_.Box(first));
+    stacking_[first]->PaintTree(sub);
+    return;
+  }
   boxes_.Meeting(clip, first, meets_);
   for (const size_t i : meets_) {
     Canvas sub = canvas.Sub(boxes_.Box(i));

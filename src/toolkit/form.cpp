@@ -59,6 +59,12 @@ void TForm::InvalidateRect(const Rect& window_rect) {
   }
   for (size_t k = 0; k < invalid_.size();) {
     const Rect& known = invalid_[k];
+    if (kMergeSlack == 0 && (known.left > r.Right() || r.left > known.Right() ||
+                             known.top > r.Bottom() || r.top > known.Bottom())) {
+      // Apart, with a gap between: their union holds the gap as well, more than both.
+      ++k;
+      continue;
+    }
     const int left = std::min(known.left, r.left);
     const int top = std::min(known.top, r.top);
     const int right = std::max(known.Right(), r.Right());

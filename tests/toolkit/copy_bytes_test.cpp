@@ -1,5 +1,5 @@
-// The short-row copy moves exactly n bytes for every length it handles itself and for the
-// longer ones it hands on, wherever the rows start, and touches nothing beside them.
+// The short-row copies move exactly n bytes for every length they handle themselves and for
+// the longer ones they hand on, wherever the rows start, and touch nothing beside them.
 #include "toolkit/copy_bytes.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,32 @@ TEST(CopyBytes, CopiesExactlyTheBytesAskedForAtAnyLengthAndOffset) {
         wrong += dest[i] != want ? 1 : 0;
       }
       EXPECT_EQ(wrong, 0) << "n " << n << " offset " << offset;
+    }
+  }
+}
+
+TEST(CopyRows, CopiesEveryRowOfTheBlockAndNothingBetweenTheRows) {
+  constexpr size_t kSourceStride = 150;
+  constexpr size_t kDestStride = 170;
+  constexpr int kMostRows = 3;
+  std::vector<uint8_t> source(kSourceStride * kMostRows);
+  for (size_t i = 0; i < source.size(); ++i) {
+    source[i] = static_cast<uint8_t>(i * 13 + 5);
+  }
+  for (size_t n = 0; n <= 140; ++n) {
+    for (int rows = 0; rows <= kMostRows; ++rows) {
+      // One row more than the most copied, which must stay untouched as well.
+      std::vector<uint8_t> dest(kDestStride * (kMostRows + 1), 0xEE);
+      CopyRows(dest.data() + 2, kDestStride, source.data() + 1, kSourceStride, n, rows);
+      int wrong = 0;
+      for (size_t i = 0; i < dest.size(); ++i) {
+        const size_t row = i / kDestStride;
+        const size_t column = i % kDestStride;
+        const bool copied = row < static_cast<size_t>(rows) && column >= 2 && column < 2 + n;
+        const uint8_t want = copied ? source[row * kSourceStride + column - 1] : uint8_t{0xEE};
+        wrong += dest[i] != want ? 1 : 0;
+      }
+      EXPECT_EQ(wrong, 0) << "n " << n << " rows " << rows;
     }
   }
 }
