@@ -56,6 +56,28 @@ TForm* TControl::Form() const {
   return c->AsForm();
 }
 
+TForm* TControl::FormShowing(Rect& window_rect) const {
+  if (parent_ == nullptr) {
+    window_rect = Rect{0, 0, bounds_.width, bounds_.height};  // the form's own client area
+    return visible_ ? const_cast<TControl*>(this)->AsForm() : nullptr;
+  }
+  Rect r = bounds_;
+  const TControl* c = this;
+  for (; c->parent_ != nullptr; c = c->parent_) {
+    if (!c->visible_) {
+      return nullptr;
+    }
+    if (c != this) {
+      r = r.Translated(c->bounds_.left, c->bounds_.top);
+    }
+  }
+  if (!c->visible_) {
+    return nullptr;
+  }
+  window_rect = r;
+  return const_cast<TControl*>(c)->AsForm();
+}
+
 Rect TControl::WindowRect() const {
   if (parent_ == nullptr) {
     return Rect{0, 0, bounds_.width, bounds_.height};  // the form's own client area

@@ -97,6 +97,9 @@ class TControl {
   // Redraws the whole control at the next compose.
   void Invalidate();
   TForm* Form() const;
+  // The form when this control and all its parents are visible, with the control's rectangle
+  // in window-client coordinates, found in one walk up; nullptr when it is not showing.
+  TForm* FormShowing(Rect& window_rect) const;
   // The form itself answers with itself; every other control with nullptr.
   virtual TForm* AsForm() { return nullptr; }
 

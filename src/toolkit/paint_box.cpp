@@ -5,14 +5,15 @@
 namespace monostabil {
 
 void TPaintBox::Repaint() {
-  if (TForm* form = Form(); form != nullptr && Showing()) {
-    form->ComposeNow(WindowRect());
+  Rect area;
+  if (TForm* form = FormShowing(area); form != nullptr) {
+    form->ComposeNow(area);
   }
 }
 
 void TPaintBox::RepaintRect(const Rect& part) {
-  if (TForm* form = Form(); form != nullptr && Showing()) {
-    const Rect area = WindowRect();
+  Rect area;
+  if (TForm* form = FormShowing(area); form != nullptr) {
     form->ComposeNow(part.Translated(area.left, area.top).Intersect(area));
   }
 }

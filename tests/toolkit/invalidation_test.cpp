@@ -118,6 +118,30 @@ TEST(PaintBoxInvalidation, RepaintOfAHiddenAreaDrawsNothing) {
   EXPECT_EQ(a.bench.CountOf(ToolkitBench::kClient, kRed), 0);
 }
 
+TEST(PaintBoxInvalidation, RepaintOfAPartInsideAPanelComposesThatPartWhileThePanelShows) {
+  ToolkitBench bench;
+  auto made = std::make_unique<TPanel>("Panel");
+  made->SetColor(kNavy);
+  made->SetBevelOuter(BevelStyle::kNone);
+  TPanel* panel = bench.Put(&bench.form, std::move(made), Rect{20, 10, 30, 30});
+  auto area = std::make_unique<TPaintBox>("PaintBox");
+  area->OnPaint = [](TCanvas& canvas) { canvas.FillRect(Rect{0, 0, 12, 8}, kRed); };
+  TPaintBox* box = bench.Put(panel, std::move(area), Rect{5, 4, 12, 8});
+  bench.host.Frame();
+  bench.host.TakeComposedRects();
+
+  box->RepaintRect(Rect{2, 3, 4, 20});  // reaches below the area: cut to it
+  const std::vector<Rect> want{Rect{27, 17, 4, 5}};
+  EXPECT_EQ(bench.host.TakeComposedRects(), want);
+
+  panel->SetVisible(false);
+  bench.host.Frame();
+  bench.host.TakeComposedRects();
+  box->RepaintRect(Rect{2, 3, 4, 4});
+  EXPECT_TRUE(bench.host.TakeComposedRects().empty());
+  EXPECT_EQ(bench.CountOf(ToolkitBench::kClient, kRed), 0);
+}
+
 // A label on a navy panel, over a red picture created before it: the text in the
 // window-text colour, the rest of its box in the panel's colour, hiding the picture.
 struct LabelBench {
