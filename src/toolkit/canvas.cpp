@@ -210,9 +210,10 @@ void Canvas::Blit(Point at, const OpaqueRuns& picture) {
   const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
   size_t dest_offset = static_cast<size_t>(dest.top) * dest_stride;
   const uint8_t* colors = picture.Colors();
+  const uint64_t clip_tiles = picture.TilesOf(src_left, src_right);
   for (int sy = dest.top - oy; sy < src_bottom; ++sy, dest_offset += dest_stride) {
-    if (picture.RowRight(sy) <= src_left || picture.RowLeft(sy) >= src_right) {
-      // Nothing of this row inside the clip, nor of the rows below it with the same extent.
+    if ((picture.RowTiles(sy) & clip_tiles) == 0) {
+      // Nothing of this row inside the clip, nor of the rows below it that look alike.
       const int skipped = std::min(picture.RowsAlike(sy), src_bottom - sy) - 1;
       sy += skipped;
       dest_offset += static_cast<size_t>(skipped) * dest_stride;

@@ -1,11 +1,15 @@
 #include "toolkit/opaque_runs.h"
 
+#include <algorithm>
+
 namespace monostabil {
 
 OpaqueRuns::OpaqueRuns(const Bitmap& picture, Rgb transparent)
-    : width_(picture.Width()), height_(picture.Height()) {
+    : width_(picture.Width()),
+      height_(picture.Height()),
+      tile_width_(std::max(1, (width_ + 63) / 64)) {
   row_start_.reserve(static_cast<size_t>(height_) + 1);
-  extent_.reserve(static_cast<size_t>(height_));
+  rows_.reserve(static_cast<size_t>(height_));
   for (int y = 0; y < height_; ++y) {
     const size_t row_first = runs_.size();
     row_start_.push_back(static_cast<uint32_t>(row_first));
@@ -25,14 +29,16 @@ OpaqueRuns::OpaqueRuns(const Bitmap& picture, Rgb transparent)
         runs_.push_back(OpaqueRun{start, x, color});
       }
     }
-    extent_.push_back(runs_.size() == row_first ? Extent{}
-                                                : Extent{runs_[row_first].x0, runs_.back().x1, 1});
+    RowIndex index;
+    for (size_t k = row_first; k < runs_.size(); ++k) {
+      index.tiles |= TilesOf(runs_[k].x0, runs_[k].x1);
+    }
+    rows_.push_back(index);
   }
   row_start_.push_back(static_cast<uint32_t>(runs_.size()));
-  for (size_t y = extent_.size(); y-- > 1;) {
-    Extent& above = extent_[y - 1];
-    if (above.x0 == extent_[y].x0 && above.x1 == extent_[y].x1) {
-      above.alike = extent_[y].alike + 1;
+  for (size_t y = rows_.size(); y-- > 1;) {
+    if (rows_[y - 1].tiles == rows_[y].tiles) {
+      rows_[y - 1].alike = rows_[y].alike + 1;
     }
   }
 }

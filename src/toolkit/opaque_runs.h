@@ -32,18 +32,24 @@ class OpaqueRuns {
   const OpaqueRun* RowEnd(int y) const { return runs_.data() + row_start_[y + 1]; }
   // The R, G, B bytes of a run's pixels start at Colors() + run.color.
   const uint8_t* Colors() const { return colors_.data(); }
-  // The columns from the first run's start to the last run's end of row y (x0 == x1 for a
-  // clear row).
-  int RowLeft(int y) const { return extent_[y].x0; }
-  int RowRight(int y) const { return extent_[y].x1; }
-  // How many rows from row y on, row y included, have the same extent: a blit that finds
-  // nothing of row y inside its clip skips them all (the long upright line of an axis).
-  int RowsAlike(int y) const { return extent_[y].alike; }
+  // Which stretches of columns hold opaque pixels in row y: bit k for the columns
+  // [k * TileWidth(), (k + 1) * TileWidth()), the picture cut into at most 64 stretches.
+  uint64_t RowTiles(int y) const { return rows_[y].tiles; }
+  int TileWidth() const { return tile_width_; }
+  // The bits of the stretches that columns [x0, x1) reach into (x0 < x1, both inside).
+  uint64_t TilesOf(int x0, int x1) const {
+    const int first = x0 / tile_width_;
+    const int last = (x1 - 1) / tile_width_;
+    const uint64_t up_to_last = last == 63 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
+    return up_to_last & ~((uint64_t{1} << first) - 1);
+  }
+  // How many rows from row y on, row y included, have the same stretches: a blit that finds
+  // none of row y's inside its clip skips them all (the long upright line of an axis).
+  int RowsAlike(int y) const { return rows_[y].alike; }
 
  private:
-  struct Extent {
-    int x0 = 0;
-    int x1 = 0;
+  struct RowIndex {
+    uint64_t tiles = 0;
     int alike = 1;
   };
 
@@ -52,7 +58,8 @@ class OpaqueRuns {
   std::vector<uint32_t> row_start_;  // height + 1 offsets into runs_
   std::vector<OpaqueRun> runs_;
   std::vector<uint8_t> colors_;
-  std::vector<Extent> extent_;  // one per row
+  int tile_width_ = 1;
+  std::vector<RowIndex> rows_;  // one per row
 };
 
 }  // namespace monostabil

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "toolkit/opaque_runs.h"
@@ -147,6 +148,54 @@ TEST(Blit, OpaqueRunsDrawExactlyTheOpaquePixelsInsideTheClip) {
       EXPECT_EQ(differing, 0) << "clip " << clip.left << "," << clip.top << " " << clip.width << "x"
                               << clip.height << " at " << at.x << "," << at.y;
     }
+  }
+}
+
+// A wide picture, whose rows are indexed by stretches of several columns: lone pixels and
+// short marks scattered over it, an upright line and a long rule, drawn through many clips
+// that start and end anywhere, inside stretches or on their edges.
+TEST(Blit, OpaqueRunsOfAWidePictureDrawExactlyTheOpaquePixelsInsideTheClip) {
+  Bitmap wide(250, 30, kPaper);
+  std::mt19937 random(3);
+  for (int k = 0; k < 120; ++k) {
+    const int x = static_cast<int>(random() % 250);
+    const int y = static_cast<int>(random() % 30);
+    const int length = 1 + static_cast<int>(random() % 3);
+    for (int i = 0; i < length && x + i < 250; ++i) {
+      wide.Set(x + i, y, Rgb{static_cast<uint8_t>(x), static_cast<uint8_t>(y * 7), 9});
+    }
+  }
+  for (int y = 0; y < 30; ++y) {
+    wide.Set(237, y, Rgb{1, 2, 3});
+  }
+  for (int x = 20; x < 200; ++x) {
+    wide.Set(x, 12, Rgb{4, 5, 6});
+  }
+  const OpaqueRuns runs(wide, kPaper);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int left = static_cast<int>(random() % 255);
+    const int top = static_cast<int>(random() % 34);
+    const Rect clip{left, top, 1 + static_cast<int>(random() % (256 - left)),
+                    1 + static_cast<int>(random() % (35 - top))};
+    const Point at{static_cast<int>(random() % 7) - 3, static_cast<int>(random() % 7) - 3};
+    Bitmap got(256, 36, kInk);
+    Canvas canvas(got, Point{1, 2}, clip);
+    canvas.Blit(at, runs);
+    int differing = 0;
+    for (int y = 0; y < got.Height(); ++y) {
+      for (int x = 0; x < got.Width(); ++x) {
+        const int sx = x - 1 - at.x;
+        const int sy = y - 2 - at.y;
+        Rgb want = kInk;
+        if (clip.Contains(x, y) && sx >= 0 && sy >= 0 && sx < wide.Width() && sy < wide.Height() &&
+            wide.At(sx, sy) != kPaper) {
+          want = wide.At(sx, sy);
+        }
+        differing += got.At(x, y) != want ? 1 : 0;
+      }
+    }
+    ASSERT_EQ(differing, 0) << "trial " << trial << " clip " << clip.left << "," << clip.top << " "
+                            << clip.width << "x" << clip.height;
   }
 }
 
