@@ -149,17 +149,14 @@ void Oscillograms::RepaintChanges(TPaintBox& area, const Trace& trace, const Sam
     // the gathering, which keeps the chain of decisions short.
     while (i < end) {
       const int chunk_end = std::min(i + kChunk, end);
-      int box_left = std::min(trace[i].X, trace[i + 1].X);
-      int box_right = std::max(trace[i].X, trace[i + 1].X);
-      int box_top = std::min(std::min(shown[i], shown[i + 1]), std::min(now[i], now[i + 1]));
-      int box_bottom = std::max(std::max(shown[i], shown[i + 1]), std::max(now[i], now[i + 1]));
-      for (int j = i + 1; j < chunk_end; ++j) {
-        box_left = std::min(box_left, trace[j + 1].X);
-        box_right = std::max(box_right, trace[j + 1].X);
-        box_top = std::min(box_top, std::min(shown[j + 1], now[j + 1]));
-        box_bottom = std::max(box_bottom, std::max(shown[j + 1], now[j + 1]));
+      // The points lie left to right: the piece spans from its first point to its last.
+      int box_top = std::min(shown[i], now[i]);
+      int box_bottom = std::max(shown[i], now[i]);
+      for (int j = i + 1; j <= chunk_end; ++j) {
+        box_top = std::min(box_top, std::min(shown[j], now[j]));
+        box_bottom = std::max(box_bottom, std::max(shown[j], now[j]));
       }
-      add(box_left, box_top, box_right + kPenWidth, box_bottom + kPenWidth);
+      add(trace[i].X, box_top, trace[chunk_end].X + kPenWidth, box_bottom + kPenWidth);
       i = chunk_end;
     }
   }
