@@ -230,10 +230,14 @@ void Canvas::Blit(Point at, const OpaqueRuns& picture) {
       }
     }
     for (; run != end && run->x0 < src_right; ++run) {
-      const int x0 = std::max(run->x0, src_left);
+      int x0 = run->x0;
+      const uint8_t* from = colors + run->color;
+      if (x0 < src_left) {  // only the first run can begin left of the clip
+        from += (src_left - x0) * 3;
+        x0 = src_left;
+      }
       const int x1 = std::min(run->x1, src_right);
       uint8_t* to = d + (x0 + ox) * 3;
-      const uint8_t* from = colors + run->color + (x0 - run->x0) * 3;
       if (x1 - x0 == 1) {  // a tick mark or a lone pixel of a letter
         to[0] = from[0];
         to[1] = from[1];

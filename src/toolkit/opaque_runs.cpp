@@ -1,13 +1,12 @@
 #include "toolkit/opaque_runs.h"
 
-#include <algorithm>
-
 namespace monostabil {
 
 OpaqueRuns::OpaqueRuns(const Bitmap& picture, Rgb transparent)
-    : width_(picture.Width()),
-      height_(picture.Height()),
-      tile_width_(std::max(1, (width_ + 63) / 64)) {
+    : width_(picture.Width()), height_(picture.Height()) {
+  while ((width_ - 1) >> tile_shift_ >= 64) {
+    ++tile_shift_;
+  }
   row_start_.reserve(static_cast<size_t>(height_) + 1);
   rows_.reserve(static_cast<size_t>(height_));
   for (int y = 0; y < height_; ++y) {

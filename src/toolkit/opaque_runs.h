@@ -33,13 +33,14 @@ class OpaqueRuns {
   // The R, G, B bytes of a run's pixels start at Colors() + run.color.
   const uint8_t* Colors() const { return colors_.data(); }
   // Which stretches of columns hold opaque pixels in row y: bit k for the columns
-  // [k * TileWidth(), (k + 1) * TileWidth()), the picture cut into at most 64 stretches.
+  // [k * TileWidth(), (k + 1) * TileWidth()), the picture cut into at most 64 stretches of
+  // a width that is a power of two (a shift finds the stretch of a column).
   uint64_t RowTiles(int y) const { return rows_[y].tiles; }
-  int TileWidth() const { return tile_width_; }
+  int TileWidth() const { return 1 << tile_shift_; }
   // The bits of the stretches that columns [x0, x1) reach into (x0 < x1, both inside).
   uint64_t TilesOf(int x0, int x1) const {
-    const int first = x0 / tile_width_;
-    const int last = (x1 - 1) / tile_width_;
+    const int first = x0 >> tile_shift_;
+    const int last = (x1 - 1) >> tile_shift_;
     const uint64_t up_to_last = last == 63 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
     return up_to_last & ~((uint64_t{1} << first) - 1);
   }
@@ -58,7 +59,7 @@ class OpaqueRuns {
   std::vector<uint32_t> row_start_;  // height + 1 offsets into runs_
   std::vector<OpaqueRun> runs_;
   std::vector<uint8_t> colors_;
-  int tile_width_ = 1;
+  int tile_shift_ = 0;
   std::vector<RowIndex> rows_;  // one per row
 };
 
