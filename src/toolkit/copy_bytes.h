@@ -1,4 +1,4 @@
-// Copying a short row of pixels without a call into the C library.
+// Copying rows of pixels, the short ones without a call into the C library.
 //
 // Composing small areas copies many rows of a few pixels: a marching strip is two pixels
 // wide, a repaint of a trace a few dozen. For such rows the call and the size dispatch of

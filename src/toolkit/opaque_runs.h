@@ -32,11 +32,10 @@ class OpaqueRuns {
   const OpaqueRun* RowEnd(int y) const { return runs_.data() + row_start_[y + 1]; }
   // The R, G, B bytes of a run's pixels start at Colors() + run.color.
   const uint8_t* Colors() const { return colors_.data(); }
-  // Which stretches of columns hold opaque pixels in row y: bit k for the columns
-  // [k * TileWidth(), (k + 1) * TileWidth()), the picture cut into at most 64 stretches of
-  // a width that is a power of two (a shift finds the stretch of a column).
+  // Which stretches of columns hold opaque pixels in row y: the picture is cut into at most
+  // 64 stretches of the same width, a power of two (a shift finds the stretch of a column),
+  // and bit k stands for the k-th.
   uint64_t RowTiles(int y) const { return rows_[y].tiles; }
-  int TileWidth() const { return 1 << tile_shift_; }
   // The bits of the stretches that columns [x0, x1) reach into (x0 < x1, both inside).
   uint64_t TilesOf(int x0, int x1) const {
     const int first = x0 >> tile_shift_;
