@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sdl/x_error_filter.h"
+
 namespace monostabil {
 
 int64_t SteadyClock::NowMs() const {
@@ -36,6 +38,7 @@ bool StartSdlVideo(std::string* error) {
   // have no plain surface and keep SDL's choice.
   if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    FilterXErrorsOfClosing();
   }
   return true;
 }
