@@ -29,6 +29,10 @@ bool StartSdlVideo(std::string* error) {
   // prints a complaint of its own. SDL_VIDEODRIVER set in the environment still takes precedence.
   SDL_SetHint(SDL_HINT_VIDEODRIVER,
               std::getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+  // Before SDL starts: its X11 driver puts its own error handler in front of the one it finds
+  // and puts that one back when it shuts down, just before it closes its connections, which is
+  // when the report of a closed window's wake-up event arrives.
+  FilterXErrorsOfClosing();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     *error = std::string("cannot open the window: no display available (") + SDL_GetError() + ")";
     return false;
@@ -38,7 +42,6 @@ bool StartSdlVideo(std::string* error) {
   // have no plain surface and keep SDL's choice.
   if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    FilterXErrorsOfClosing();
   }
   return true;
 }

@@ -12,7 +12,8 @@
 
 namespace monostabil {
 
-// Puts the filter in front of the X error handler in place now. Once per process.
+// Puts the filter in front of the X error handler in place now; before SDL starts, so that
+// SDL's own handler hands on to it and SDL puts it back when it shuts down. Once per process.
 void FilterXErrorsOfClosing();
 
 // The filter: 0 for a bad window in a sent event, otherwise what `previous` answers (0 when
