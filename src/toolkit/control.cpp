@@ -56,25 +56,25 @@ TForm* TControl::Form() const {
   return c->AsForm();
 }
 
-TForm* TControl::FormShowing(Rect& window_rect) const {
-  if (parent_ == nullptr) {
-    window_rect = Rect{0, 0, bounds_.width, bounds_.height};  // the form's own client area
-    return visible_ ? const_cast<TControl*>(this)->AsForm() : nullptr;
-  }
-  Rect r = bounds_;
+TForm* TControl::FormShowing(Rect* window_rect) const {
+  // The form's own client area lies at 0, 0; every other control is moved by its parents'
+  // places up to the form.
+  Rect r = parent_ == nullptr ? Rect{0, 0, bounds_.width, bounds_.height} : bounds_;
   const TControl* c = this;
   for (; c->parent_ != nullptr; c = c->parent_) {
     if (!c->visible_) {
       return nullptr;
     }
-    if (c != this) {
+    if (c != this && window_rect != nullptr) {
       r = r.Translated(c->bounds_.left, c->bounds_.top);
     }
   }
   if (!c->visible_) {
     return nullptr;
   }
-  window_rect = r;
+  if (window_rect != nullptr) {
+    *window_rect = r;
+  }
   return const_cast<TControl*>(c)->AsForm();
 }
 
@@ -101,20 +101,16 @@ bool TControl::Showing() const {
 }
 
 void TControl::InvalidateWindowRect(const Rect& r) {
-  // One walk up to the form: a control with a hidden ancestor shows nothing.
-  TControl* c = this;
-  for (; c->parent_ != nullptr; c = c->parent_) {
-    if (!c->visible_) {
-      return;
-    }
-  }
-  if (TForm* form = c->AsForm(); form != nullptr && c->visible_) {
+  if (TForm* form = FormShowing(); form != nullptr) {
     form->InvalidateRect(r);
   }
 }
 
 void TControl::Invalidate() {
-  InvalidateWindowRect(WindowRect());
+  Rect r;
+  if (TForm* form = FormShowing(&r); form != nullptr) {
+    form->InvalidateRect(r);
+  }
 }
 
 void TControl::SetBounds(const Rect& r) {

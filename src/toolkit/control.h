@@ -97,9 +97,10 @@ class TControl {
   // Redraws the whole control at the next compose.
   void Invalidate();
   TForm* Form() const;
-  // The form when this control and all its parents are visible, with the control's rectangle
-  // in window-client coordinates, found in one walk up; nullptr when it is not showing.
-  TForm* FormShowing(Rect& window_rect) const;
+  // The form when this control and all its parents are visible, nullptr when it is not
+  // showing; with `window_rect`, also the control's rectangle in window-client coordinates,
+  // found on the same walk up.
+  TForm* FormShowing(Rect* window_rect = nullptr) const;
   // The form itself answers with itself; every other control with nullptr.
   virtual TForm* AsForm() { return nullptr; }
 

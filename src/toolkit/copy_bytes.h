@@ -78,7 +78,8 @@ inline void CopyBytes(uint8_t* dest, const uint8_t* src, size_t n) {
 
 // Copies a block of `rows` rows of n bytes each, the rows `dest_stride` and `src_stride` bytes
 // apart; the blocks must not overlap. All rows have the same length, so the way to copy them
-// is chosen once for the block, not again for every row.
+// is chosen once for the block, not again for every row. (The choice is spelled out here and
+// in CopyBytes alike: one dispatcher taking the loop as a lambda cost 5 % more per tick.)
 inline void CopyRows(uint8_t* dest, size_t dest_stride, const uint8_t* src, size_t src_stride,
                      size_t n, int rows) {
   using namespace copy_bytes_detail;

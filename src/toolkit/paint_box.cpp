@@ -6,14 +6,14 @@ namespace monostabil {
 
 void TPaintBox::Repaint() {
   Rect area;
-  if (TForm* form = FormShowing(area); form != nullptr) {
+  if (TForm* form = FormShowing(&area); form != nullptr) {
     form->ComposeNow(area);
   }
 }
 
 void TPaintBox::RepaintRect(const Rect& part) {
   Rect area;
-  if (TForm* form = FormShowing(area); form != nullptr) {
+  if (TForm* form = FormShowing(&area); form != nullptr) {
     form->ComposeNow(part.Translated(area.left, area.top).Intersect(area));
   }
 }

@@ -120,10 +120,7 @@ TEST(PaintBoxInvalidation, RepaintOfAHiddenAreaDrawsNothing) {
 
 TEST(PaintBoxInvalidation, RepaintOfAPartInsideAPanelComposesThatPartWhileThePanelShows) {
   ToolkitBench bench;
-  auto made = std::make_unique<TPanel>("Panel");
-  made->SetColor(kNavy);
-  made->SetBevelOuter(BevelStyle::kNone);
-  TPanel* panel = bench.Put(&bench.form, std::move(made), Rect{20, 10, 30, 30});
+  TPanel* panel = bench.PutFlatPanel(&bench.form, kNavy, Rect{20, 10, 30, 30});
   auto area = std::make_unique<TPaintBox>("PaintBox");
   area->OnPaint = [](TCanvas& canvas) { canvas.FillRect(Rect{0, 0, 12, 8}, kRed); };
   TPaintBox* box = bench.Put(panel, std::move(area), Rect{5, 4, 12, 8});
@@ -146,10 +143,7 @@ TEST(PaintBoxInvalidation, RepaintOfAPartInsideAPanelComposesThatPartWhileThePan
 // window-text colour, the rest of its box in the panel's colour, hiding the picture.
 struct LabelBench {
   LabelBench() {
-    auto panel = std::make_unique<TPanel>("Panel");
-    panel->SetColor(kNavy);
-    panel->SetBevelOuter(BevelStyle::kNone);
-    TPanel* p = bench.Put(&bench.form, std::move(panel), Rect{0, 0, 64, 30});
+    TPanel* p = bench.PutFlatPanel(&bench.form, kNavy, Rect{0, 0, 64, 30});
     auto under = std::make_unique<TImage>("Under");
     under->SetPicture(&red);
     bench.Put(p, std::move(under), kUnder);

@@ -65,10 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Stacking, ChildIsClippedToItsParent) {
   const Bitmap red = Solid(30, 30, kRed);
   ToolkitBench bench;
-  auto panel = std::make_unique<TPanel>("Panel");
-  panel->SetColor(kNavy);
-  panel->SetBevelOuter(BevelStyle::kNone);
-  TPanel* p = bench.Put(&bench.form, std::move(panel), Rect{10, 10, 20, 20});
+  TPanel* p = bench.PutFlatPanel(&bench.form, kNavy, Rect{10, 10, 20, 20});
   auto image = std::make_unique<TImage>("Image");
   image->SetPicture(&red);
   bench.Put(p, std::move(image), Rect{10, 10, 30, 30});  // at window 20, 20
@@ -107,10 +104,7 @@ TEST(Stacking, ParentUnderACoveringPanelIsNotPainted) {
       image->SetPicture(&red);
       bench.Put(parent, std::move(image), Rect{20, 20, 4, 4});
     }
-    auto inner = std::make_unique<TPanel>("Inner");
-    inner->SetColor(kNavy);
-    inner->SetBevelOuter(BevelStyle::kNone);
-    bench.Put(parent, std::move(inner), Rect{10, 10, 30, 30});
+    bench.PutFlatPanel(parent, kNavy, Rect{10, 10, 30, 30});
     bench.host.Frame();
 
     parent->paints = 0;

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_host.h"
 #include "toolkit/font.h"
 #include "toolkit/form.h"
+#include "toolkit/panel.h"
 
 namespace monostabil::testing {
 
@@ -29,6 +30,14 @@ struct ToolkitBench {
   T* Put(TControl* parent, std::unique_ptr<T> control, const Rect& bounds) {
     control->SetBounds(bounds);
     return parent->Add(std::move(control));
+  }
+
+  // Adds a flat panel (no bevel) of colour `c` to `parent` at `bounds` and returns it.
+  TPanel* PutFlatPanel(TControl* parent, Rgb c, const Rect& bounds) {
+    auto panel = std::make_unique<TPanel>("Panel");
+    panel->SetColor(c);
+    panel->SetBevelOuter(BevelStyle::kNone);
+    return Put(parent, std::move(panel), bounds);
   }
 
   Rgb Pixel(int x, int y) { return host.Pixel(x, y); }
