@@ -1,7 +1,8 @@
-// Letters of the pictures: each one is given as the box its ink must fill. A letter is
-// rendered in the largest size of its face whose ink fits the box, and placed so its ink lies
-// inside the box. Edges are neutral greys from 77 to 240; fainter edge pixels are left white
-// and darker ones black, so a letter never shows a grey that reads as a line.
+// Letters of the pictures: each one is given as the box its ink must fill. A letter is rendered
+// large and scaled into its box, across and down on their own, so its ink touches all four
+// edges of the box whatever the proportions of the face. Edges are neutral greys from 77 to
+// 240; fainter edge pixels are left white and darker ones black, so a letter never shows a
+// grey that reads as a line.
 #pragma once
 
 #include <span>
@@ -20,12 +21,18 @@ inline constexpr int kDarkestGrey = 77;
 struct LetterFace {
   FontWeight weight = FontWeight::kNormal;
   FontSlant slant = FontSlant::kUpright;
+  // Rows of a small letter (c, e, o, u) that shares its box with taller ones (t, a digit):
+  // it stands on the box's bottom row this high. 0 lets every letter fill the box's height.
+  int small_letter_height = 0;
 };
 
-// Capitals of the diagram and the axes, and the subscripts after them.
+// Capitals of the diagram and the axes, and the subscripts after them: a subscript's tall
+// letters and digits are 8 px high and its small letters 6 px.
 inline constexpr LetterFace kCapitalFace{FontWeight::kNormal, FontSlant::kItalic};
-inline constexpr LetterFace kSubscriptFace{FontWeight::kBold, FontSlant::kUpright};
+inline constexpr LetterFace kSubscriptFace{FontWeight::kBold, FontSlant::kUpright, 6};
 
+// One letter, or a group of letters set together ("cc", "out"): the group's ink spans the box
+// from its left to its right column, and each letter's ink ends on the box's bottom row.
 struct Lettering {
   LetterFace face;
   std::u32string_view text;
