@@ -1,6 +1,7 @@
 #include "artwork/lettering.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -181,10 +182,10 @@ InkImage FitColumns(InkImage image, int width) {
   while (image.Width() != width && image.Width() > 1) {
     const bool widen = image.Width() < width;
     int best = -1;
-    long best_cost = std::numeric_limits<long>::max();
+    int64_t best_cost = std::numeric_limits<int64_t>::max();
     for (int x = 0; x + 1 < image.Width(); ++x) {
-      const long from_middle = std::abs(2 * x + 1 - image.Width());
-      long cost = ColumnDifference(image, x) * 64L + from_middle;
+      const int64_t from_middle = std::abs(2 * x + 1 - image.Width());
+      int64_t cost = int64_t{ColumnDifference(image, x)} * 64 + from_middle;
       if (widen && (doubled[static_cast<size_t>(x)] || doubled[static_cast<size_t>(x + 1)])) {
         cost += std::numeric_limits<int>::max();
       }

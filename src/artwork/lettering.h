@@ -1,8 +1,9 @@
-// Letters of the pictures: each one is given as the box its ink must fill. A letter is rendered
-// large and scaled into its box, across and down on their own, so its ink touches all four
-// edges of the box whatever the proportions of the face. Edges are neutral greys from 77 to
-// 240; fainter edge pixels are left white and darker ones black, so a letter never shows a
-// grey that reads as a line.
+// Letters of the pictures: each one is given as the box its ink must fill, from its top row to
+// its bottom row and from its left column to its right one. A letter is set in the size whose
+// ink is exactly as high as it must be, and then made as wide as its box by merging or
+// doubling columns, so the face's proportions never leave a letter short of its box. Edges are
+// neutral greys from 77 to 240; fainter edge pixels are left white and darker ones black, so a
+// letter never shows a grey that reads as a line.
 #pragma once
 
 #include <span>
@@ -39,8 +40,8 @@ struct Lettering {
   Rect box;  // in the plotter's coordinates
 };
 
-// Draws each lettering in black over what is already there; one whose face cannot be opened
-// is left out.
+// Draws each lettering in black over what is already there; one whose face cannot be opened,
+// or with a character that has no ink, is left out.
 void DrawLetterings(const Plotter& plotter, FontProvider& fonts,
                     std::span<const Lettering> letterings);
 
