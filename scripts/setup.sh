@@ -10,8 +10,8 @@ monostabil_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev fonts-liberation2 libpng-dev
   libgtest-dev libbenchmark-dev valgrind
-  fonts-dejavu-core
-  xvfb xdotool x11-apps x11-utils wmctrl openbox
+  fonts-dejavu-core xfonts-base
+  xvfb xdotool x11-apps x11-utils wmctrl openbox strace
 )
 # Emscripten's optimizer runs on node and needs acorn; npm installs the browser test's driver.
 # A node that brings its own npm (as NodeSource's does) must not get Debian's npm besides.

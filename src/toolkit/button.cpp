@@ -71,6 +71,10 @@ void TButton::KeyUp(Key key) {
   }
 }
 
+void TButton::CancelKeys() {
+  SetLook(mouse_down_, mouse_inside_, false);
+}
+
 void TButton::Paint(Canvas& canvas) {
   const Rect area{0, 0, Width(), Height()};
   const Rect inner{1, 1, Width() - 2, Height() - 2};

@@ -28,6 +28,7 @@ class TButton : public TControl {
   void CancelMouse() override;
   void KeyDown(Key key) override;
   void KeyUp(Key key) override;
+  void CancelKeys() override;
 
  protected:
   void Paint(Canvas& canvas) override;

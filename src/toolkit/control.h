@@ -79,7 +79,8 @@ class TControl {
   virtual void MouseDown(Point, bool /*repeated*/) {}
   virtual void MouseMove(Point, bool /*inside*/) {}
   virtual void MouseUp(Point, bool /*inside*/) {}
-  // The capture was taken away (the control was hidden while pressed).
+  // The capture was taken away (the control was hidden while pressed, or the window lost the
+  // pointer): the press ends without a click.
   virtual void CancelMouse() {}
   // The colour that a child which takes its parent's colour paints its background with.
   virtual Rgb BackgroundColor() const {
@@ -89,6 +90,8 @@ class TControl {
   // Keys reach the control that has the focus.
   virtual void KeyDown(Key) {}
   virtual void KeyUp(Key) {}
+  // The window lost the keyboard: a key holding the control down ends without a click.
+  virtual void CancelKeys() {}
   // The second press of a double-click is no click on this kind of control.
   virtual bool SwallowsDoubleClick() const { return true; }
 

@@ -180,6 +180,21 @@ void TForm::ReleaseKey(Key key) {
   }
 }
 
+void TForm::CancelMousePress() {
+  if (TControl* held = capture_) {
+    capture_ = nullptr;
+    held->CancelMouse();
+  }
+  // The next press starts afresh: it is no second press of a double-click.
+  last_press_control_ = nullptr;
+}
+
+void TForm::CancelKeyPress() {
+  if (focus_ != nullptr) {
+    focus_->CancelKeys();
+  }
+}
+
 void TForm::ControlHidden(TControl* control) {
   // A control that disappears under a held button loses the press.
   for (TControl* c = capture_; c != nullptr; c = c->Parent()) {

@@ -52,6 +52,11 @@ class TForm : public TControl {
   void ReleaseMouse(Point p);
   void PressKey(Key key);
   void ReleaseKey(Key key);
+  // The window lost the pointer (or its place on the screen), so the release of a held mouse
+  // button may never come: the press ends without a click.
+  void CancelMousePress();
+  // The window lost the keyboard: a key holding a control down lets go without a click.
+  void CancelKeyPress();
   // The control that keyboard presses go to (the window's only tab stop).
   void SetFocusControl(TControl* control) { focus_ = control; }
 

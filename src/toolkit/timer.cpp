@@ -32,9 +32,14 @@ void TTimer::SetEnabled(bool enabled) {
 }
 
 void TTimer::Fire(int64_t now) {
-  // The next event is one interval after this one is handled, so ticks missed during a
-  // stall collapse into this single event.
-  due_ = now + interval_;
+  // The next event is one interval after this one was due, so an event handled a little late
+  // does not push all later ones back and the rhythm holds on average. One that is late by a
+  // whole interval or more stands for every event missed in the stall: the next comes one
+  // interval after it is handled, and the missed ones are never made up.
+  due_ += interval_;
+  if (due_ <= now) {
+    due_ = now + interval_;
+  }
   if (OnTimer) {
     OnTimer();
   }

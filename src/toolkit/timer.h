@@ -1,6 +1,8 @@
 // A periodic event on the window's own thread. The first event comes one interval after the
-// timer is enabled; an event that falls due while something else runs waits, and events that
-// fall due during a stall are not made up: the timer fires once and goes on from then.
+// timer is enabled, and each next one an interval after the one before was due, so a late event
+// does not slow the rhythm. An event that falls due while something else runs waits, and
+// events that fall due during a stall are not made up: the timer fires once and goes on from
+// then.
 #pragma once
 
 #include <cstdint>

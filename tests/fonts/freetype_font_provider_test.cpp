@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 // Installed by fonts-liberation2, which the program depends on.
 const fs::path kLiberationDir = "/usr/share/fonts/truetype/liberation2";
+// Installed by xfonts-base: faces of 1-bit glyphs in fixed heights.
+const fs::path kBitmapFaceDir = "/usr/share/fonts/X11/misc";
 
 std::unique_ptr<FontProvider> SystemProvider() {
   std::string error;
@@ -149,6 +151,36 @@ TEST(FreeTypeFontProvider, NoFaceAtAllGivesNullAndOneLine) {
   EXPECT_EQ(CreateFreeTypeFontProviderForDirectory(dir.Path().string(), &error), nullptr);
   EXPECT_NE(error.find(dir.Path().string()), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+// Bitmap faces come in a few heights only: with nothing else installed the provider is not
+// made, and the one line says what is missing and how to install it. A scalable face beside
+// them gives a font at every height, also those no bitmap face has.
+TEST(FreeTypeFontProvider, BitmapFacesAloneGiveNullAndOneLineSayingWhatToInstall) {
+  ScratchFontDir dir;
+  for (const char* file : {"6x13.pcf.gz", "8x16.pcf.gz", "9x15B.pcf.gz"}) {
+    const fs::path face = kBitmapFaceDir / file;
+    ASSERT_TRUE(fs::exists(face)) << "xfonts-base is not installed";
+    fs::create_symlink(face, dir.Path() / file);
+  }
+  std::string error;
+  EXPECT_EQ(CreateFreeTypeFontProviderForDirectory(dir.Path().string(), &error), nullptr);
+  EXPECT_NE(error.find("bitmap"), std::string::npos) << error;
+  EXPECT_NE(error.find("scalable"), std::string::npos) << error;
+  EXPECT_NE(error.find("apt-get install fonts-liberation2"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+
+  dir.Copy("LiberationSans-Regular.ttf");
+  const auto provider = CreateFreeTypeFontProviderForDirectory(dir.Path().string(), &error);
+  ASSERT_NE(provider, nullptr) << error;
+  for (const int height : {3, 11, 13, 16, 17, 40}) {
+    for (const FontWeight weight : {FontWeight::kNormal, FontWeight::kBold}) {
+      SCOPED_TRACE(height);
+      const auto font = provider->Open(FontSpec{"Fixed", height, weight});
+      ASSERT_NE(font, nullptr);
+      EXPECT_GT(font->TextWidth(U"R3"), 0);
+    }
+  }
 }
 
 // Black text on white: full ink, anti-aliased grey edges, no colour fringes, and every inked

@@ -67,11 +67,12 @@ now_ms() {
   date +%s%3N
 }
 
-# Starts Xvfb on a display number it finds free itself and points DISPLAY at it.
+# Starts Xvfb on a display number it finds free itself and points DISPLAY at it; the screen
+# has 24 bits per pixel unless another depth is given.
 start_x_server() {
-  local display_file="$out/display" number="" deadline
+  local depth=${1:-24} display_file="$out/display" number="" deadline
   : >"$display_file"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp -noreset \
     3>"$display_file" >"$out/xvfb.log" 2>&1 &
   local pid=$!
   started+=("$pid")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The ways the real program can fail to start, and the one it must survive:
 #   - no display, or one that does not answer: one clear line on stderr, exit code 1;
-#   - no font at all: one clear line on stderr, exit code 1;
+#   - no font at all, or only bitmap fonts: one clear line on stderr that says what to
+#     install, exit code 1;
 #   - no face for the typefaces the labels ask for, only one plain sans face installed: the
 #     program falls back to it, shows its window with every text drawn and closes normally.
 #
@@ -60,6 +61,15 @@ start_xvfb
 mkdir -p "$SCRATCH/no-fonts"
 run_program env FONTCONFIG_FILE="$(fonts_conf "$SCRATCH/no-fonts")" "$PROGRAM"
 expect_one_line_error "font" "no font"
+grep -q "apt-get install" <<<"$ERR" || fail "no font: the line does not say what to install: $ERR"
+
+# A display, but only the bitmap faces of xfonts-base: they come in a few heights and the
+# window needs any, so the program names what is missing and how to install it.
+BITMAP_FACES=/usr/share/fonts/X11/misc
+[ -f "$BITMAP_FACES/6x13.pcf.gz" ] || fail "xfonts-base is not installed"
+run_program env FONTCONFIG_FILE="$(fonts_conf "$BITMAP_FACES")" "$PROGRAM"
+expect_one_line_error "scalable font" "only bitmap fonts"
+grep -q "apt-get install" <<<"$ERR" || fail "only bitmap fonts: the line does not say what to install: $ERR"
 
 # A display and a single face, DejaVu Sans: nothing is called "Times New Roman", "Symbol"
 # or "MS Sans Serif", so every label falls back to it.

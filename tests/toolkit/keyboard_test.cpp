@@ -65,5 +65,23 @@ TEST(ButtonKeys, SpaceReleasedWithoutItsPressDoesNotClick) {
   EXPECT_EQ(b.clicks, 0);
 }
 
+// Space held while the window loses the keyboard: the press ends without a click, also when
+// the key-up comes afterwards, and the next press of Space clicks as usual.
+TEST(ButtonKeys, FocusLostWhileSpaceHoldsTheButtonGivesNoClick) {
+  KeyBench b;
+  const Rgb released_edge = b.bench.Pixel(10, 10);
+  b.bench.host.PressKey(Key::kSpace);
+  ASSERT_TRUE(b.button->Pressed());
+  b.bench.host.LoseFocus();
+  EXPECT_FALSE(b.button->Pressed());
+  EXPECT_EQ(b.bench.Pixel(10, 10), released_edge);
+  b.bench.host.ReleaseKey(Key::kSpace);
+  EXPECT_EQ(b.clicks, 0);
+
+  b.bench.host.PressKey(Key::kSpace);
+  b.bench.host.ReleaseKey(Key::kSpace);
+  EXPECT_EQ(b.clicks, 1);
+}
+
 }  // namespace
 }  // namespace monostabil::testing

@@ -67,6 +67,21 @@ TEST(Timer, StallGivesOneTickAndTheIntervalRestartsAfterIt) {
   EXPECT_EQ(t.ticks, 2);
 }
 
+// Each event handled up to 199 ms late: the next still falls due an interval after the one
+// before was due, so a minute holds exactly 300 events and the rhythm does not drift.
+TEST(Timer, LateEventsKeepTheRhythm) {
+  TimerBench t;
+  t.timer.SetEnabled(true);
+  for (int k = 1; k <= 300; ++k) {
+    const int64_t due = *t.bench.form.NextTimerDue();
+    EXPECT_EQ(due, 200 * k);
+    t.bench.host.Advance(due - 1 - t.bench.host.Now());
+    t.bench.host.Stall(1 + (k * 37) % 199);  // fires once, 0 to 198 ms late
+    ASSERT_EQ(t.ticks, k);
+  }
+  EXPECT_EQ(*t.bench.form.NextTimerDue(), 60200);
+}
+
 TEST(Timer, DisabledByItsHandlerTicksNoMore) {
   TimerBench t;
   t.on_tick = [&t] { t.timer.SetEnabled(false); };

@@ -151,6 +151,27 @@ TEST(SpinnerRepeat, HidingTheHeldSpinnerStopsIt) {
   EXPECT_EQ(b.events, (std::vector<int>{1, 2}));
 }
 
+// The window minimised or left while an arrow is held: the release never reaches it. The
+// press ends there: no more steps, no timer left running, the arrow drawn released, and the
+// next press is a fresh one.
+TEST(SpinnerRepeat, LosingTheWindowWhileHeldEndsThePress) {
+  SpinnerBench b(100, 500, 100, 300);
+  b.PressUp();
+  b.bench.host.Advance(150);
+  ASSERT_EQ(b.spinner->Position(), 400);
+  b.bench.host.LoseFocus();
+  EXPECT_FALSE(b.spinner->PressedButton().has_value());
+  EXPECT_EQ(b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y), kButtonLightEdge);
+  EXPECT_FALSE(b.bench.form.NextTimerDue().has_value()) << "a stopped window would still wake";
+  b.bench.host.Advance(5000);
+  EXPECT_EQ(b.spinner->Position(), 400);
+
+  b.PressDown();
+  b.Release();
+  EXPECT_EQ(b.spinner->Position(), 300);
+  EXPECT_EQ(b.events, (std::vector<int>{400, 300}));
+}
+
 TEST(SpinnerInput, HiddenSpinnerTakesNoPress) {
   SpinnerBench b(0, 1000, 1, 5);
   b.spinner->SetVisible(false);

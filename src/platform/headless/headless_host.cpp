@@ -61,6 +61,12 @@ void HeadlessHost::ReleaseKey(Key key) {
   Settle();
 }
 
+void HeadlessHost::LoseFocus() {
+  form_->CancelMousePress();
+  form_->CancelKeyPress();
+  Settle();
+}
+
 void HeadlessHost::Expose() {
   form_->InvalidateAll();
   Settle();

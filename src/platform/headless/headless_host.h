@@ -27,6 +27,9 @@ class HeadlessHost {
   void Click(int x, int y);
   void PressKey(Key key);
   void ReleaseKey(Key key);
+  // The window lost the focus, or was minimised, while a button or key may be held: what the
+  // desktop host does then, every press ends without a click.
+  void LoseFocus();
   // The window was uncovered: everything is composed again.
   void Expose();
 

@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "platform/sdl/video_start_failure.h"
 #include "platform/sdl/x_error_filter.h"
+#include "platform/sdl/x_held_buttons.h"
 
 namespace monostabil {
 
@@ -34,7 +37,7 @@ bool StartSdlVideo(std::string* error) {
   // when the report of a closed window's wake-up event arrives.
   FilterXErrorsOfClosing();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *error = std::string("cannot open the window: no display available (") + SDL_GetError() + ")";
+    *error = VideoStartFailure(SDL_GetError());
     return false;
   }
   // On X11 the window surface is plain shared memory; an accelerated one would load a whole GL
@@ -75,10 +78,29 @@ void WriteLatin1WindowName(SDL_Window* window, const std::string& caption) {
   XFlush(info.info.x11.display);
 }
 
+// Bits per pixel of the screen the window is on; 0 when it cannot be told. SDL knows no pixel
+// format for the screens it cannot draw on, so the X server is asked where there is one.
+int ScreenDepth(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  XWindowAttributes attributes{};
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 &&
+      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+    return attributes.depth;
+  }
+  return static_cast<int>(SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(window)));
+}
+
 class SdlWindow {
  public:
   explicit SdlWindow(TForm& form) : form_(&form) {}
   ~SdlWindow() {
+    if (texture_ != nullptr) {
+      SDL_DestroyTexture(texture_);
+    }
+    if (renderer_ != nullptr) {
+      SDL_DestroyRenderer(renderer_);
+    }
     if (window_ != nullptr) {
       SDL_DestroyWindow(window_);
     }
@@ -102,19 +124,34 @@ class SdlWindow {
         (top > 0 || left > 0)) {
       SDL_SetWindowPosition(window_, designed.left + left, designed.top + top);
     }
-    return true;
+    return FindWayToDraw(error);
   }
 
-  int Run() {
+  // Runs until the window is closed (0) or SDL fails to show it or to wait for events (1, with
+  // `error` set).
+  int Run(std::string* error) {
     form_->InvalidateAll();
     bool whole_window = true;
     for (;;) {
       form_->Compose();
-      Present(whole_window);
+      if (!Present(whole_window, error)) {
+        return 1;
+      }
       whole_window = false;
 
       SDL_Event event;
-      if (!SDL_WaitEventTimeout(&event, WaitTimeout())) {
+      const int timeout = WaitTimeout();
+      const int64_t wait_began = form_->GetClock().NowMs();
+      if (!SDL_WaitEventTimeout(&event, timeout)) {
+        // No event: the time ran out, or SDL could not wait. A failure comes back before the
+        // time is up (at once, as a rule), and waiting again would spin without rest; so does
+        // any return from a wait without a timeout. One millisecond is left for the two clocks'
+        // rounding.
+        const int64_t waited = form_->GetClock().NowMs() - wait_began;
+        if (timeout < 0 || waited + 1 < timeout) {
+          *error = std::string("cannot wait for the window's events (") + SdlError() + ")";
+          return 1;
+        }
         form_->FireDueTimers();
         continue;
       }
@@ -154,6 +191,24 @@ class SdlWindow {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE:
             return Outcome::kQuit;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_HIDDEN:
+          case SDL_WINDOWEVENT_MINIMIZED:
+            // The release of a held button or key may now go to another window, or nowhere.
+            form_->CancelMousePress();
+            form_->CancelKeyPress();
+            ReleaseButtonsSdlHolds(window_);
+            return Outcome::kNone;
+          case SDL_WINDOWEVENT_LEAVE:
+          case SDL_WINDOWEVENT_ENTER:
+            // While a button is held the pointer stays the window's and its release comes here
+            // wherever it happens. A pointer that crosses the edge with the button already
+            // free was let go where this window never heard of it.
+            if (!LeftButtonHeld(window_)) {
+              form_->CancelMousePress();
+              ReleaseButtonsSdlHolds(window_);
+            }
+            return Outcome::kNone;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESTORED:
@@ -181,7 +236,14 @@ class SdlWindow {
         }
         return Outcome::kNone;
       case SDL_KEYUP:
-        form_->ReleaseKey(KeyOf(e.key.keysym.sym));
+        // When the window loses the keyboard, SDL releases every key it saw held, before it
+        // reports the loss. Such a release is no key let go over this window: the press
+        // ends without a click.
+        if (SDL_GetKeyboardFocus() != window_) {
+          form_->CancelKeyPress();
+        } else {
+          form_->ReleaseKey(KeyOf(e.key.keysym.sym));
+        }
         return Outcome::kNone;
       default:
         return Outcome::kNone;
@@ -204,26 +266,72 @@ class SdlWindow {
     }
   }
 
+  // The window's own surface, where SDL has one for the screen's pixels; otherwise a texture
+  // that a renderer draws into the window. The pixels are converted either way. A screen
+  // neither can draw on (one of 8 bits per pixel, as a rule) ends the program with its reasons.
+  bool FindWayToDraw(std::string* error) {
+    if (SDL_GetWindowSurface(window_) != nullptr) {
+      return true;
+    }
+    const std::string no_surface = SdlError();
+    const Bitmap& frame = form_->Frame();
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ != nullptr) {
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                   frame.Width(), frame.Height());
+      if (texture_ != nullptr) {
+        return true;
+      }
+    }
+    const std::string no_renderer = SdlError();
+    const int depth = ScreenDepth(window_);
+    const std::string screen =
+        depth > 0 ? "a screen of " + std::to_string(depth) + " bits per pixel" : "this screen";
+    *error = "cannot draw into the window on " + screen + ": no window surface (" + no_surface +
+             ") and no renderer (" + no_renderer + ")";
+    return false;
+  }
+
   // Copies the composed rectangles of the frame into the window and shows them. Beyond the
-  // form the window is white; a window smaller than the form shows its top-left part.
-  void Present(bool whole_window) {
+  // form the window is white; a window smaller than the form shows its top-left part. False
+  // (with `error` set) when SDL fails to show them.
+  bool Present(bool whole_window, std::string* error) {
     std::vector<Rect>& rects = rects_;
     form_->TakeComposedRects(rects);
     if (rects.empty() && !whole_window) {
-      return;
+      return true;
     }
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr) {
-      return;
-    }
-    const Rect window_area{0, 0, surface->w, surface->h};
     if (whole_window) {
-      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
       rects.assign(1, form_->Frame().Bounds());
     }
+    const bool shown =
+        texture_ != nullptr ? PresentThroughTexture(rects) : PresentOnSurface(rects, whole_window);
+    if (!shown) {
+      *error = std::string("cannot show the window's picture (") + SdlError() + ")";
+      return false;
+    }
+    if (!first_frame_reported_) {
+      first_frame_reported_ = true;
+      ReportFirstFrame();
+    }
+    return true;
+  }
+
+  bool PresentOnSurface(const std::vector<Rect>& rects, bool whole_window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+      return false;
+    }
+    if (whole_window &&
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255)) != 0) {
+      return false;
+    }
+    const Rect window_area{0, 0, surface->w, surface->h};
     std::vector<SDL_Rect>& shown = shown_;
     shown.clear();
-    SDL_LockSurface(surface);
+    if (SDL_LockSurface(surface) != 0) {
+      return false;
+    }
     for (const Rect& r : rects) {
       const Rect clipped = r.Intersect(window_area);
       if (clipped.IsEmpty()) {
@@ -234,14 +342,34 @@ class SdlWindow {
     }
     SDL_UnlockSurface(surface);
     if (whole_window) {
-      SDL_UpdateWindowSurface(window_);
-    } else if (!shown.empty()) {
-      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+      return SDL_UpdateWindowSurface(window_) == 0;
     }
-    if (!first_frame_reported_) {
-      first_frame_reported_ = true;
-      ReportFirstFrame();
+    return shown.empty() ||
+           SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size())) == 0;
+  }
+
+  // The texture holds the whole frame; the renderer draws it on white at the window's top-left.
+  bool PresentThroughTexture(const std::vector<Rect>& rects) {
+    const Bitmap& frame = form_->Frame();
+    for (const Rect& r : rects) {
+      const SDL_Rect area{r.left, r.top, r.width, r.height};
+      if (SDL_UpdateTexture(texture_, &area, frame.Row(r.top) + r.left * 3, frame.Stride()) != 0) {
+        return false;
+      }
     }
+    const SDL_Rect form_area{0, 0, frame.Width(), frame.Height()};
+    if (SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255) != 0 ||
+        SDL_RenderClear(renderer_) != 0 ||
+        SDL_RenderCopy(renderer_, texture_, nullptr, &form_area) != 0) {
+      return false;
+    }
+    SDL_RenderPresent(renderer_);
+    return true;
+  }
+
+  static std::string SdlError() {
+    const char* said = SDL_GetError();
+    return said != nullptr && *said != '\0' ? said : "SDL gave no reason";
   }
 
   void CopyToSurface(const Rect& r, SDL_Surface* surface) {
@@ -281,6 +409,8 @@ class SdlWindow {
 
   TForm* form_;
   SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // only where the window has no surface of its own
+  SDL_Texture* texture_ = nullptr;
   bool first_frame_reported_ = false;
   std::vector<Rect> rects_;  // kept between frames: presenting allocates nothing
   std::vector<SDL_Rect> shown_;
@@ -293,7 +423,7 @@ int RunSdlWindow(TForm& form, std::string* error) {
   if (!window.Open(error)) {
     return 1;
   }
-  return window.Run();
+  return window.Run(error);
 }
 
 }  // namespace monostabil

@@ -3,9 +3,9 @@
 #include FT_SIZES_H
 #include FT_SYNTHESIS_H
 
-#include <cstdlib>
-#include <cstring>
 #include <utility>
+
+#include "toolkit/freetype/glyph_coverage.h"
 
 namespace monostabil {
 
@@ -74,21 +74,9 @@ Glyph FreeTypeFont::Render(char32_t ch) const {
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
     return glyph;
   }
-  const FT_Bitmap& bitmap = slot->bitmap;
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
-  glyph.width = static_cast<int>(bitmap.width);
-  glyph.height = static_cast<int>(bitmap.rows);
-  glyph.coverage.resize(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height));
-  // A negative pitch means the rows are stored bottom up.
-  const int pitch = bitmap.pitch;
-  for (int row = 0; row < glyph.height; ++row) {
-    const unsigned char* src = pitch >= 0
-                                   ? bitmap.buffer + row * pitch
-                                   : bitmap.buffer + (glyph.height - 1 - row) * std::abs(pitch);
-    std::memcpy(&glyph.coverage[static_cast<size_t>(row * glyph.width)], src,
-                static_cast<size_t>(glyph.width));
-  }
+  CopyCoverage(slot->bitmap, glyph);
   return glyph;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -60,6 +61,24 @@ class FreeTypeFontProvider final : public FontProvider {
   FreeTypeFontProvider(LibraryHandle library, ConfigHandle config)
       : library_(std::move(library)), config_(std::move(config)) {}
 
+  // What the faces fontconfig lists can give: nothing at all, only bitmap faces (each in the
+  // few pixel heights it was drawn in), or a face that scales to every height.
+  enum class Coverage { kNoFace, kBitmapsOnly, kEveryHeight };
+  Coverage Survey() {
+    Coverage coverage = Coverage::kNoFace;
+    for (const Candidate& candidate : CandidatesFor(FontSpec{})) {
+      const FaceHandle face = FaceFor(candidate.file, candidate.index);
+      if (!face) {
+        continue;
+      }
+      if (FT_IS_SCALABLE(face.get())) {
+        return Coverage::kEveryHeight;
+      }
+      coverage = Coverage::kBitmapsOnly;
+    }
+    return coverage;
+  }
+
   std::shared_ptr<const Font> Open(const FontSpec& font_spec) override {
     const SpecKey spec_key{font_spec.family, font_spec.pixel_height, font_spec.weight,
                            font_spec.slant};
@@ -68,8 +87,10 @@ class FreeTypeFontProvider final : public FontProvider {
     }
     // A height below one pixel is drawn at one pixel rather than not at all.
     const int pixel_height = std::max(font_spec.pixel_height, 1);
-    // The best face first; if it cannot be opened, the next best, and so on through every
-    // installed face, so that a missing or broken file never leaves a label without text.
+    // The best face first; if it cannot be opened or has no glyphs of this height, the next
+    // best, and so on through every installed face, so that a missing or broken file never
+    // leaves a label without text. The provider is only made where some face scales to
+    // every height, so the walk always ends with a font.
     for (const Candidate& candidate : CandidatesFor(font_spec)) {
       FaceHandle face = FaceFor(candidate.file, candidate.index);
       if (!face) {
@@ -172,7 +193,10 @@ void SetError(std::string* error, std::string message) {
   }
 }
 
-std::unique_ptr<FontProvider> CreateProvider(ConfigHandle config, const std::string& no_face,
+// How to get the faces the window is laid out for, said after every complaint about faces.
+constexpr std::string_view kInstallFaces = "apt-get install fonts-liberation2";
+
+std::unique_ptr<FontProvider> CreateProvider(ConfigHandle config, const std::string& where,
                                              std::string* error) {
   FT_Library raw_library = nullptr;
   if (const FT_Error code = FT_Init_FreeType(&raw_library); code != 0) {
@@ -188,9 +212,20 @@ std::unique_ptr<FontProvider> CreateProvider(ConfigHandle config, const std::str
   FT_Property_Set(raw_library, "truetype", "interpreter-version", &interpreter);
 
   auto provider = std::make_unique<FreeTypeFontProvider>(std::move(library), std::move(config));
-  if (!provider->Open(FontSpec{})) {
-    SetError(error, no_face);
-    return nullptr;
+  switch (provider->Survey()) {
+    case FreeTypeFontProvider::Coverage::kNoFace:
+      SetError(error, "no font face can be opened " + where + "; install one, e.g. " +
+                          std::string(kInstallFaces));
+      return nullptr;
+    case FreeTypeFontProvider::Coverage::kBitmapsOnly:
+      // The labels and the diagram's letters need text of heights no bitmap face is drawn
+      // in; the window would be missing letters.
+      SetError(error, "only bitmap fonts are found " + where +
+                          ", and the window needs a scalable font; install one, e.g. " +
+                          std::string(kInstallFaces));
+      return nullptr;
+    case FreeTypeFontProvider::Coverage::kEveryHeight:
+      break;
   }
   return provider;
 }
@@ -203,9 +238,7 @@ std::unique_ptr<FontProvider> CreateFreeTypeFontProvider(std::string* error) {
     SetError(error, "fontconfig could not load its configuration");
     return nullptr;
   }
-  return CreateProvider(std::move(config),
-                        "no font face can be opened: fontconfig lists none that FreeType reads",
-                        error);
+  return CreateProvider(std::move(config), "in fontconfig's list", error);
 }
 
 std::unique_ptr<FontProvider> CreateFreeTypeFontProviderForDirectory(const std::string& font_dir,
@@ -221,7 +254,7 @@ std::unique_ptr<FontProvider> CreateFreeTypeFontProviderForDirectory(const std::
   for (const auto& entry : std::filesystem::directory_iterator(font_dir, failed)) {
     FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(entry.path().c_str()));
   }
-  return CreateProvider(std::move(config), "no font face can be opened in " + font_dir, error);
+  return CreateProvider(std::move(config), "in " + font_dir, error);
 }
 
 }  // namespace monostabil

@@ -9,8 +9,10 @@
 
 namespace monostabil {
 
-// Creates the provider; nullptr (with `error` set to one clear line) when FreeType or
-// fontconfig cannot start or no face at all is installed.
+// Creates the provider; nullptr (with `error` set to one clear line that says what to install)
+// when FreeType or fontconfig cannot start, no face at all is installed, or only bitmap faces
+// are, which come in a few fixed heights. Once made, the provider opens a font for every
+// name, height and style.
 std::unique_ptr<FontProvider> CreateFreeTypeFontProvider(std::string* error);
 
 // The same provider, but seeing only the faces in `font_dir` and none of the system's
