@@ -107,12 +107,14 @@ start_window_manager() {
 
 # Starts the program and waits for its window to be shown. Sets `program` (its process id),
 # `window` (the X window id), `client_left` and `client_top` (the client area on the screen).
+# Variables set in `monostabil_env` (NAME=VALUE) are added to the program's environment.
 start_monostabil() {
   # In the sanitizer build the leak check at exit would report what libdbus (opened by SDL)
   # keeps until the process ends, and it takes seconds; the window code's own leaks are found
   # by the headless tests, so here it is off. Memory and undefined-behaviour errors still stop
   # the program.
   env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "${monostabil_env[@]+"${monostabil_env[@]}"}" \
     "$MONOSTABIL" >"$out/monostabil.out" 2>"$out/monostabil.err" &
   program=$!
   started+=("$program")

@@ -51,7 +51,13 @@ xdotool mouseup 1
 sleep 0.3
 expect_no_wakeups "minimised after the lost release"
 
-xdotool windowactivate --sync "$window"
+# The window manager brings the window back on request; asked again until the window shows.
+deadline=$(($(now_ms) + 15000))
+until xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+  (($(now_ms) < deadline)) || fail "the minimised window did not come back within 15 s"
+  xdotool windowactivate "$window" 2>/dev/null || true
+  sleep 0.3
+done
 find_client_area
 # One step from the press, 300 to 400 kΩ, and nothing after it: the look of one click.
 await_look restored 5000 equals "$out/clicked_headless.png"
