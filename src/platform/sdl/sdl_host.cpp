@@ -203,8 +203,10 @@ class SdlWindow {
           case SDL_WINDOWEVENT_ENTER:
             // While a button is held the pointer stays the window's and its release comes here
             // wherever it happens. A pointer that crosses the edge with the button already
-            // free was let go where this window never heard of it.
-            if (!LeftButtonHeld(window_)) {
+            // free, and no release on its way here, was let go where this window never heard
+            // of it. The X server sends a release it delivers here before its answer about the
+            // button, so gathering events after asking finds it.
+            if (!LeftButtonHeld(window_) && !ReleaseQueued()) {
               form_->CancelMousePress();
               ReleaseButtonsSdlHolds(window_);
             }
@@ -248,6 +250,12 @@ class SdlWindow {
       default:
         return Outcome::kNone;
     }
+  }
+
+  static bool ReleaseQueued() {
+    SDL_PumpEvents();
+    SDL_Event release;
+    return SDL_PeepEvents(&release, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONUP, SDL_MOUSEBUTTONUP) > 0;
   }
 
   static Key KeyOf(SDL_Keycode sym) {
