@@ -16,40 +16,40 @@ start_x_server
 start_monostabil
 click_at $start_stop_x $start_stop_y
 await_look started 5000 pixel 32 30 $silver lacks $button_face $panel2_inside
-# Traces a minute of waits and sets `count` (ticks seen), `stalls` (gaps of more than two
-# intervals: the machine kept the program from running, and the ticks it missed are by design
-# never made up) and `period` (ms per tick, the slope of a straight line fitted to the ticks'
-# times by least squares, so that one tick woken late, the first while strace takes hold,
-# hardly counts).
-trace_minute() {
-  local name=$1
-  # Every wait of the window's thread: its start (-ttt) and how long it lasted (-T).
-  strace -ttt -T -e trace=poll,ppoll -p "$program" -o "$out/$name.log" 2>"$out/strace.err" &
-  local tracer=$!
-  started+=("$tracer")
-  sleep 1
-  grep -q . "$out/$name.log" || fail "strace could not follow the program: $(cat "$out/strace.err")"
-  sleep "$minute_s"
-  end_process "$tracer"
-  forget_started "$tracer"
-  # The end of every wait that timed out with a time limit: the moments the ticks fell due.
-  awk '/= 0 \(Timeout\)/ && match($0, /<[0-9.]+>/) {
-         limit = $0; sub(/.*\], *[0-9]+, */, "", limit); sub(/\).*/, "", limit)
-         if (limit + 0 > 0) printf "%.6f\n", $1 + substr($0, RSTART + 1, RLENGTH - 2)
-       }' "$out/$name.log" >"$out/$name.ticks"
-  read -r count stalls period < <(awk '{ t = $1 - 0; if (n == 0) t0 = t; else if (t - last > 0.4) s++
-      last = t; x = n; y = t - t0; n++; sx += x; sy += y; sxx += x * x; sxy += x * y }
-    END { if (n > 2) printf "%d %d %.6f\n", n, s, (n * sxy - sx * sy) / (n * sxx - sx * sx) * 1000
-          else print n, s + 0, 0 }' "$out/$name.ticks")
-  echo "$name: $count ticks, $stalls stalls, $period ms apart on average"
-}
+# Every wait of the window's thread for a minute: its start (-ttt) and how long it lasted (-T).
+strace -ttt -T -e trace=poll,ppoll -p "$program" -o "$out/waits.log" 2>"$out/strace.err" &
+tracer=$!
+started+=("$tracer")
+sleep 1
+grep -q . "$out/waits.log" || fail "strace could not follow the program: $(cat "$out/strace.err")"
+sleep "$minute_s"
+end_process "$tracer"
+forget_started "$tracer"
 
-# A minute with stalls says more about the machine than about the timer: it is traced once more.
-trace_minute first_minute
-if ((stalls > 0)); then
-  trace_minute second_minute
-fi
-((stalls == 0)) || fail "the machine is not idle: it stalled the program $stalls times in the minute"
-((count >= minute_s * 5 - 10)) || fail "only $count timed-out waits in $minute_s s (traces in $out)"
+# The end of every wait that timed out with a time limit: the moments the ticks fell due.
+awk '/= 0 \(Timeout\)/ && match($0, /<[0-9.]+>/) {
+       limit = $0; sub(/.*\], *[0-9]+, */, "", limit); sub(/\).*/, "", limit)
+       if (limit + 0 > 0) printf "%.6f\n", $1 + substr($0, RSTART + 1, RLENGTH - 2)
+     }' "$out/waits.log" >"$out/ticks.txt"
+
+# A busy machine can keep the program from running for longer than an interval; the ticks it
+# missed then are by design never made up, and the rhythm starts afresh from the late tick. So
+# the ticks are cut into stretches at every gap of more than one and a half intervals, and the
+# rhythm is the slope of straight lines fitted to the stretches' ticks by least squares, one
+# line per stretch with a common slope. A timer that counts each interval from when its tick
+# was handled comes out slower by its handling delay in every stretch.
+read -r count stretches period < <(awk '
+  function close_stretch() {
+    if (m > 1) { sxx += kk - k * k / m; sxy += kt - k * t / m; used += m; parts++ }
+    m = 0; k = 0; t = 0; kk = 0; kt = 0
+  }
+  { now = $1 - 0
+    if (m > 0 && now - last > 0.3) close_stretch()
+    if (m == 0) t0 = now
+    y = now - t0; k += m; t += y; kk += m * m; kt += m * y; m++; last = now }
+  END { close_stretch(); if (sxx > 0) printf "%d %d %.6f\n", used, parts, sxy / sxx * 1000
+        else print used + 0, parts + 0, 0 }' "$out/ticks.txt")
+echo "$count ticks in $stretches stretches, $period ms apart on average"
+((count >= minute_s * 4)) || fail "only $count ticks in stretches in $minute_s s (trace: $out/waits.log)"
 awk -v p="$period" 'BEGIN { d = (p - 200) / 200; if (d < 0) d = -d; exit !(d <= 0.0005) }' ||
   fail "the ticks came $period ms apart on average, off 200 ms by more than 0.05 %"
