@@ -18,11 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "artwork/artwork.h"
 #include "model/circuit_model.h"
 #include "platform/headless/headless_host.h"
 #include "toolkit/freetype/freetype_font_provider.h"
-#include "window/tform1.h"
+#include "window/program.h"
 
 namespace monostabil {
 namespace {
@@ -33,22 +32,17 @@ constexpr int kFrameHeight = 577;
 // the recovery, with a few settled ticks before the next trigger.
 constexpr int kCycleTicks = 75;
 
-FontProvider& Fonts() {
-  static std::unique_ptr<FontProvider> fonts = [] {
+const Program& TheProgram() {
+  static const Program program = [] {
     std::string error;
-    auto provider = CreateFreeTypeFontProvider(&error);
-    if (!provider) {
+    auto fonts = CreateFreeTypeFontProvider(&error);
+    if (!fonts) {
       std::fprintf(stderr, "bench: %s\n", error.c_str());
       std::exit(1);
     }
-    return provider;
+    return Program(std::move(fonts));
   }();
-  return *fonts;
-}
-
-const Artwork& Pictures() {
-  static const Artwork artwork = DrawArtwork(Fonts());
-  return artwork;
+  return program;
 }
 
 void BM_model_tick(benchmark::State& state) {
@@ -71,8 +65,7 @@ BENCHMARK(BM_model_tick)->Name("model_tick");
 // The real window on the headless host, started and settled, triggered once a cycle.
 struct RunningWindow {
   RunningWindow()
-      : form(std::make_unique<TForm1>(clock, Fonts(), Pictures())),
-        host(std::make_unique<HeadlessHost>(*form, clock)) {
+      : form(TheProgram().NewWindow(clock)), host(std::make_unique<HeadlessHost>(*form, clock)) {
     const Rect start = form->Panel2->WindowRect();
     host->Click(start.left + start.width / 2, start.top + start.height / 2);
     host->Advance(200 * 6);

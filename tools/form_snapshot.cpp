@@ -13,10 +13,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "artwork/artwork.h"
 #include "platform/headless/headless_host.h"
 #include "toolkit/freetype/freetype_font_provider.h"
-#include "window/tform1.h"
+#include "window/program.h"
 
 using namespace monostabil;
 
@@ -71,14 +70,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "form_snapshot: %s\n", error.c_str());
     return 1;
   }
-  const Artwork artwork = DrawArtwork(*fonts);
+  const Program program(std::move(fonts));
   VirtualClock clock;
-  TForm1 form(clock, *fonts, artwork);
-  HeadlessHost host(form, clock);
+  const auto form = program.NewWindow(clock);
+  HeadlessHost host(*form, clock);
 
   const std::string mode = argc > 2 ? argv[2] : "";
   if (mode == "everything") {
-    ShowEverything(form);
+    ShowEverything(*form);
   } else if (mode == "run" && argc > 3) {
     const int64_t run_ms = std::atoll(argv[3]);
     const int64_t trigger_ms = argc > 5 ? std::atoll(argv[5]) : -1;

@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "artwork/artwork.h"
 #include "platform/headless/headless_host.h"
 #include "toolkit/freetype/freetype_font_provider.h"
-#include "window/tform1.h"
+#include "window/program.h"
 
 using namespace monostabil;
 
@@ -38,10 +37,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headless_frame: %s\n", error.c_str());
     return 1;
   }
-  const Artwork artwork = DrawArtwork(*fonts);
+  const Program program(std::move(fonts));
   VirtualClock clock;
-  TForm1 form(clock, *fonts, artwork);
-  HeadlessHost host(form, clock);
+  const auto form = program.NewWindow(clock);
+  HeadlessHost host(*form, clock);
 
   host.Press(kUpDown1Up.x, kUpDown1Up.y);
   if (scenario == "updown1-clicked") {

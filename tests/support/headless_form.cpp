@@ -7,27 +7,29 @@
 
 namespace monostabil::testing {
 
-FontProvider& TestFonts() {
-  static std::unique_ptr<FontProvider> fonts = [] {
+const Program& TestProgram() {
+  static const Program program = [] {
     std::string error;
-    auto provider = CreateFreeTypeFontProvider(&error);
-    if (!provider) {
+    auto fonts = CreateFreeTypeFontProvider(&error);
+    if (!fonts) {
       std::fprintf(stderr, "no fonts for the tests: %s\n", error.c_str());
       std::abort();
     }
-    return provider;
+    return Program(std::move(fonts));
   }();
-  return *fonts;
+  return program;
+}
+
+FontProvider& TestFonts() {
+  return TestProgram().Fonts();
 }
 
 const Artwork& TestArtwork() {
-  static const Artwork artwork = DrawArtwork(TestFonts());
-  return artwork;
+  return TestProgram().Pictures();
 }
 
 HeadlessForm::HeadlessForm()
-    : form(std::make_unique<TForm1>(clock, TestFonts(), TestArtwork())),
-      host(std::make_unique<HeadlessHost>(*form, clock)) {}
+    : form(TestProgram().NewWindow(clock)), host(std::make_unique<HeadlessHost>(*form, clock)) {}
 
 void HeadlessForm::ClickControl(std::string_view name) {
   TControl* control = form->FindControl(name);
