@@ -20,8 +20,7 @@
 
 #include "model/circuit_model.h"
 #include "platform/headless/headless_host.h"
-#include "toolkit/freetype/freetype_font_provider.h"
-#include "window/program.h"
+#include "window/desktop_program.h"
 
 namespace monostabil {
 namespace {
@@ -31,19 +30,6 @@ constexpr int kFrameHeight = 577;
 // Ticks of one pulse cycle at R3 = 300 kOhm and C = 50 uF: the trigger, 65 timing ticks and
 // the recovery, with a few settled ticks before the next trigger.
 constexpr int kCycleTicks = 75;
-
-const Program& TheProgram() {
-  static const Program program = [] {
-    std::string error;
-    auto fonts = CreateFreeTypeFontProvider(&error);
-    if (!fonts) {
-      std::fprintf(stderr, "bench: %s\n", error.c_str());
-      std::exit(1);
-    }
-    return Program(std::move(fonts));
-  }();
-  return program;
-}
 
 void BM_model_tick(benchmark::State& state) {
   CircuitModel model;
@@ -65,7 +51,8 @@ BENCHMARK(BM_model_tick)->Name("model_tick");
 // The real window on the headless host, started and settled, triggered once a cycle.
 struct RunningWindow {
   RunningWindow()
-      : form(TheProgram().NewWindow(clock)), host(std::make_unique<HeadlessHost>(*form, clock)) {
+      : form(DesktopProgram("bench").NewWindow(clock)),
+        host(std::make_unique<HeadlessHost>(*form, clock)) {
     const Rect start = form->Panel2->WindowRect();
     host->Click(start.left + start.width / 2, start.top + start.height / 2);
     host->Advance(200 * 6);

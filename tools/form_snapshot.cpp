@@ -14,8 +14,7 @@
 #include <string>
 
 #include "platform/headless/headless_host.h"
-#include "toolkit/freetype/freetype_font_provider.h"
-#include "window/program.h"
+#include "window/desktop_program.h"
 
 using namespace monostabil;
 
@@ -64,15 +63,8 @@ int main(int argc, char** argv) {
                  "[everything | run MS [trigger-at MS] | clicks X,Y [X,Y ...]]\n");
     return 2;
   }
-  std::string error;
-  auto fonts = CreateFreeTypeFontProvider(&error);
-  if (!fonts) {
-    std::fprintf(stderr, "form_snapshot: %s\n", error.c_str());
-    return 1;
-  }
-  const Program program(std::move(fonts));
   VirtualClock clock;
-  const auto form = program.NewWindow(clock);
+  const auto form = DesktopProgram("form_snapshot").NewWindow(clock);
   HeadlessHost host(*form, clock);
 
   const std::string mode = argc > 2 ? argv[2] : "";
@@ -101,6 +93,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::string out = argv[1];
+  std::string error;
   const bool ok = EndsWith(out, ".rgb") ? WriteRawRgb(host.Frame(), out, &error)
                                         : WritePng(host.Frame(), out, &error);
   if (!ok) {

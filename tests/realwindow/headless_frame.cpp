@@ -9,8 +9,7 @@
 #include <string>
 
 #include "platform/headless/headless_host.h"
-#include "toolkit/freetype/freetype_font_provider.h"
-#include "window/program.h"
+#include "window/desktop_program.h"
 
 using namespace monostabil;
 
@@ -31,21 +30,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headless_frame: unknown scenario '%s'\n", scenario.c_str());
     return 2;
   }
-  std::string error;
-  auto fonts = CreateFreeTypeFontProvider(&error);
-  if (!fonts) {
-    std::fprintf(stderr, "headless_frame: %s\n", error.c_str());
-    return 1;
-  }
-  const Program program(std::move(fonts));
   VirtualClock clock;
-  const auto form = program.NewWindow(clock);
+  const auto form = DesktopProgram("headless_frame").NewWindow(clock);
   HeadlessHost host(*form, clock);
 
   host.Press(kUpDown1Up.x, kUpDown1Up.y);
   if (scenario == "updown1-clicked") {
     host.Release(kUpDown1Up.x, kUpDown1Up.y);
   }
+  std::string error;
   if (!WritePng(host.Frame(), argv[1], &error)) {
     std::fprintf(stderr, "headless_frame: %s\n", error.c_str());
     return 1;

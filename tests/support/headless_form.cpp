@@ -3,21 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "toolkit/freetype/freetype_font_provider.h"
+#include "window/desktop_program.h"
 
 namespace monostabil::testing {
 
 const Program& TestProgram() {
-  static const Program program = [] {
-    std::string error;
-    auto fonts = CreateFreeTypeFontProvider(&error);
-    if (!fonts) {
-      std::fprintf(stderr, "no fonts for the tests: %s\n", error.c_str());
-      std::abort();
-    }
-    return Program(std::move(fonts));
-  }();
-  return program;
+  return DesktopProgram("no fonts for the tests");
 }
 
 FontProvider& TestFonts() {

@@ -10,7 +10,8 @@
 
 namespace monostabil::testing {
 
-// The installed faces and every picture, made once; the test aborts if no face can be found.
+// The installed faces and every picture, made once; the test program ends with exit code 1
+// if no face can be found.
 const Program& TestProgram();
 FontProvider& TestFonts();
 const Artwork& TestArtwork();
