@@ -24,7 +24,11 @@ std::array<int32_t, kTracePoints> SamplesOf(const Trace& trace) {
 
 Oscillograms::Oscillograms(const std::array<TPaintBox*, 5>& areas,
                            const std::array<const Trace*, 5>& traces)
-    : areas_(areas), traces_(traces) {}
+    : areas_(areas), traces_(traces) {
+  // Every part holds at least one segment: with room for one part per segment, no tick
+  // allocates.
+  parts_.reserve(kTracePoints - 1);
+}
 
 TracePicture& Oscillograms::PictureOf(int k) {
   const TPaintBox& area = *areas_[k];
