@@ -61,8 +61,8 @@ inline constexpr std::array<StripRow, 29> kStrips = [] {
   using enum StripLevel;
   using enum StripShown;
   return std::array<StripRow, 29>{{
-      // Red strips: collector and emitter currents, supply and ground rails; blue twins on
-      // some of them under their own rules.
+      // The top rail and the upright leads: collector and emitter currents in red, R3's
+      // current in blue, and the blue twins that replace red strips under their own rules.
       {"Image1", &C::Image1, {193, 25, 193, 2}, kRedAcross, kAcross, 209, -1, 0, 402, kT1Collector, kRun},
       {"Image16", &C::Image16, {193, 25, 193, 2}, kBlueAcross, kAcross, 209, -1, 0, 402, kNone, kTiming},
       {"Image5", &C::Image5, {384, 25, 124, 2}, kRedAcross, kAcross, 384, -1, -2, 508, kT1Collector, kRun},
@@ -81,9 +81,8 @@ inline constexpr std::array<StripRow, 29> kStrips = [] {
       {"Image23", &C::Image23, {510, 122, 2, 40}, kRedUpright, kUpright, 128, 1, -4, 164, kT2Collector, kRun},
       {"Image24", &C::Image24, {194, 202, 2, 28}, kRedUpright, kUpright, 200, 1, 1, 232, kT1Collector, kRun},
       {"Image25", &C::Image25, {509, 200, 2, 30}, kRedUpright, kUpright, 202, 1, -2, 232, kT2Collector, kRun},
-      // Blue: R3's lower lead.
       {"Image32", &C::Image32, {383, 112, 2, 15}, kBlueUpright, kUpright, 102, 1, 6, 126, kNone, kRun},
-      // Red: the ground rail.
+      // The ground rail, red.
       {"Image6", &C::Image6, {201, 232, 306, 2}, kRedAcross, kAcross, 193, 1, 3, 507, kT1Collector, kRun},
       {"Image29", &C::Image29, {510, 232, 80, 4}, kRedAcross, kAcross, 510, 1, 0, 590, kNone, kRun},
       // Blue: the base currents and the capacitor current.
@@ -98,8 +97,5 @@ inline constexpr std::array<StripRow, 29> kStrips = [] {
   }};
 }();
 // clang-format on
-
-// The row of a strip by its name; nullptr when there is none.
-const StripRow* FindStrip(std::string_view name);
 
 }  // namespace monostabil

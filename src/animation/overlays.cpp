@@ -37,15 +37,6 @@ int DashOffset(int32_t dash_phase, int k) {
   return (dash_phase + k) % 8;
 }
 
-const StripRow* FindStrip(std::string_view name) {
-  for (const StripRow& row : kStrips) {
-    if (row.name == name) {
-      return &row;
-    }
-  }
-  return nullptr;
-}
-
 void PlaceOverlays(const CircuitModel& model, OverlayControls& c) {
   const int d = model.IndicatorLevels.CapCurrentDir;
   // Each straight strip's far end is fixed; only its moving end follows the dash offset, and
