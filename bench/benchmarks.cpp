@@ -18,11 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "artwork/artwork.h"
 #include "model/circuit_model.h"
 #include "platform/headless/headless_host.h"
-#include "toolkit/freetype/freetype_font_provider.h"
-#include "window/tform1.h"
+#include "window/desktop_program.h"
 
 namespace monostabil {
 namespace {
@@ -32,24 +30,6 @@ constexpr int kFrameHeight = 577;
 // Ticks of one pulse cycle at R3 = 300 kOhm and C = 50 uF: the trigger, 65 timing ticks and
 // the recovery, with a few settled ticks before the next trigger.
 constexpr int kCycleTicks = 75;
-
-FontProvider& Fonts() {
-  static std::unique_ptr<FontProvider> fonts = [] {
-    std::string error;
-    auto provider = CreateFreeTypeFontProvider(&error);
-    if (!provider) {
-      std::fprintf(stderr, "bench: %s\n", error.c_str());
-      std::exit(1);
-    }
-    return provider;
-  }();
-  return *fonts;
-}
-
-const Artwork& Pictures() {
-  static const Artwork artwork = DrawArtwork(Fonts());
-  return artwork;
-}
 
 void BM_model_tick(benchmark::State& state) {
   CircuitModel model;
@@ -71,7 +51,7 @@ BENCHMARK(BM_model_tick)->Name("model_tick");
 // The real window on the headless host, started and settled, triggered once a cycle.
 struct RunningWindow {
   RunningWindow()
-      : form(std::make_unique<TForm1>(clock, Fonts(), Pictures())),
+      : form(DesktopProgram("bench").NewWindow(clock)),
         host(std::make_unique<HeadlessHost>(*form, clock)) {
     const Rect start = form->Panel2->WindowRect();
     host->Click(start.left + start.width / 2, start.top + start.height / 2);

@@ -13,10 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "artwork/artwork.h"
 #include "platform/headless/headless_host.h"
-#include "toolkit/freetype/freetype_font_provider.h"
-#include "window/tform1.h"
+#include "window/desktop_program.h"
 
 using namespace monostabil;
 
@@ -65,20 +63,13 @@ int main(int argc, char** argv) {
                  "[everything | run MS [trigger-at MS] | clicks X,Y [X,Y ...]]\n");
     return 2;
   }
-  std::string error;
-  auto fonts = CreateFreeTypeFontProvider(&error);
-  if (!fonts) {
-    std::fprintf(stderr, "form_snapshot: %s\n", error.c_str());
-    return 1;
-  }
-  const Artwork artwork = DrawArtwork(*fonts);
   VirtualClock clock;
-  TForm1 form(clock, *fonts, artwork);
-  HeadlessHost host(form, clock);
+  const auto form = DesktopProgram("form_snapshot").NewWindow(clock);
+  HeadlessHost host(*form, clock);
 
   const std::string mode = argc > 2 ? argv[2] : "";
   if (mode == "everything") {
-    ShowEverything(form);
+    ShowEverything(*form);
   } else if (mode == "run" && argc > 3) {
     const int64_t run_ms = std::atoll(argv[3]);
     const int64_t trigger_ms = argc > 5 ? std::atoll(argv[5]) : -1;
@@ -102,6 +93,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::string out = argv[1];
+  std::string error;
   const bool ok = EndsWith(out, ".rgb") ? WriteRawRgb(host.Frame(), out, &error)
                                         : WritePng(host.Frame(), out, &error);
   if (!ok) {

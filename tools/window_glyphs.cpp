@@ -1,17 +1,18 @@
 #include "window_glyphs.h"
 
-#include "artwork/artwork.h"
 #include "platform/headless/virtual_clock.h"
 #include "toolkit/atlas/recording_font_provider.h"
-#include "window/tform1.h"
+#include "window/program.h"
 
 namespace monostabil {
 
 GlyphAtlas RecordWindowGlyphs(FontProvider& fonts) {
-  RecordingFontProvider recorder(fonts);
-  const Artwork artwork = DrawArtwork(recorder);
+  auto recording = std::make_unique<RecordingFontProvider>(fonts);
+  const RecordingFontProvider& recorder = *recording;
+  const Program program(std::move(recording));
   VirtualClock clock;
-  TForm1 form(clock, recorder, artwork);
+  const auto window = program.NewWindow(clock);
+  TForm1& form = *window;
   form.Compose();
 
   // The value labels and the pulse length for every pair of spinner positions, written by the

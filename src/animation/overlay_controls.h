@@ -1,4 +1,5 @@
-// The 29 picture controls that carry the marching current strips over the diagram.
+// The 29 picture controls that carry the marching current strips over the diagram, by name;
+// overlay_table.h says how each is built, placed, thickened and shown.
 #pragma once
 
 #include "toolkit/image.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "animation/overlay_controls.h"
+#include "animation/overlay_table.h"
 #include "model/circuit_model.h"
 
 namespace monostabil {

@@ -1,6 +1,7 @@
 #include "artwork/artwork.h"
 
 #include "artwork/axes.h"
+#include "artwork/colors.h"
 #include "artwork/dashes.h"
 #include "artwork/indicators.h"
 #include "artwork/patches.h"
@@ -8,7 +9,6 @@
 #include "artwork/spinner_backdrop.h"
 #include "artwork/strips.h"
 #include "artwork/tint.h"
-#include "toolkit/color.h"
 
 namespace monostabil {
 

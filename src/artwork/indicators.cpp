@@ -1,7 +1,7 @@
 #include "artwork/indicators.h"
 
+#include "artwork/colors.h"
 #include "artwork/plotter.h"
-#include "toolkit/color.h"
 
 namespace monostabil {
 

@@ -1,10 +1,10 @@
 #include "artwork/tint.h"
 
+#include "artwork/colors.h"
 #include "artwork/ellipse.h"
 #include "artwork/plotter.h"
 #include "artwork/schematic.h"
 #include "artwork/transistor.h"
-#include "toolkit/color.h"
 
 namespace monostabil {
 

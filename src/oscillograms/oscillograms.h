@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "model/circuit_model.h"
 #include "oscillograms/trace_picture.h"
@@ -15,13 +16,15 @@ namespace monostabil {
 //
 // Every tick repaints the five areas. What an area shows after a repaint depends only on its
 // trace, so where the samples are the same as those the area already shows, composing again
-// would give the same pixels: the repaint composes just the columns whose samples changed.
+// would give the same pixels: the repaint works out which parts of an area hold segments
+// whose samples changed, and then has just those parts repainted.
 class Oscillograms {
  public:
   Oscillograms(const std::array<TPaintBox*, 5>& areas, const std::array<const Trace*, 5>& traces);
 
-  // The paint handler of area k: draws its trace and notes what the area now shows. The area
-  // is painted whole, its trace on its background colour (nothing else lies beneath it).
+  // The paint handler of area k: brings the area's picture up to its trace and copies it in.
+  // The area is painted whole, its trace on its background colour (nothing else lies beneath
+  // it).
   void Paint(int k, TCanvas& canvas);
   // Repaints the five areas in order, each at once.
   void RepaintTraces();
@@ -29,19 +32,21 @@ class Oscillograms {
  private:
   using Samples = std::array<int32_t, kTracePoints>;
 
-  // Repaints the parts of an area whose samples differ from those it shows.
-  static void RepaintChanges(TPaintBox& area, const Trace& trace, const Samples& shown,
-                             const Samples& now);
+  // The parts of an area (area coordinates) that hold the segments whose samples differ
+  // between `shown` and `now`, written into `parts`.
+  static void ChangedParts(const Trace& trace, const Samples& shown, const Samples& now,
+                           std::vector<Rect>& parts);
   // The picture of area k, made afresh when the area's size or background changes.
   TracePicture& PictureOf(int k);
 
   std::array<TPaintBox*, 5> areas_;
   std::array<const Trace*, 5> traces_;
-  // The samples each area shows in full; empty when unknown (only part of it was painted).
+  // The samples every pixel of each area shows; empty when unknown (a part of the area was
+  // painted with a newer trace than the rest).
   std::array<std::optional<Samples>, 5> shown_;
   // What each area paints: its trace on the area's background, kept between paints.
   std::array<std::optional<TracePicture>, 5> pictures_;
-  bool repainting_ = false;
+  std::vector<Rect> parts_;  // ChangedParts' answer, kept to reuse its memory
 };
 
 }  // namespace monostabil

@@ -77,10 +77,10 @@ void TracePicture::Redraw(const Trace& trace, const Rect& part, bool clear) {
   PaintTrace(canvas, trace);
 }
 
-void TracePicture::Update(const Trace& trace) {
+bool TracePicture::Update(const Trace& trace) {
   static_assert(std::has_unique_object_representations_v<TracePoint>);  // memcmp compares values
   if (drawn_ && std::memcmp(drawn_->data(), trace.data(), sizeof trace) == 0) {
-    return;
+    return false;
   }
   // Moved by one sample: the points stayed where they were and each one took the sample of
   // its right neighbour. One pass without branches answers both.
@@ -99,7 +99,7 @@ void TracePicture::Update(const Trace& trace) {
     Redraw(trace, Rect{0, 0, width_, strip_.Height()}, false);
     drawn_ = trace;
     evenly_spaced_ = EvenlySpaced(trace);
-    return;
+    return true;
   }
   // Every segment but the oldest moves left by one step and keeps its shape; the oldest one
   // leaves and a new one comes in on the right.
@@ -126,6 +126,7 @@ void TracePicture::Update(const Trace& trace) {
   Redraw(trace, Rect{trace[kNewest - 1].X, 0, width_ - trace[kNewest - 1].X, strip_.Height()},
          false);
   drawn_ = trace;
+  return true;
 }
 
 void TracePicture::Draw(TCanvas& canvas) const {

@@ -1,8 +1,8 @@
 // The picture of one trace on its area's background, kept between paints.
 //
 // A running trace moves one sample to the left on every tick: its picture then moves left by
-// one sample spacing and only its two ends change. The picture is kept in a strip several
-// areas wide, so moving it costs only the shift of a column offset; once the offset reaches
+// one sample spacing and only its two ends change. The picture is kept in a strip two areas
+// wide, so moving it costs only the shift of a column offset; once the offset reaches
 // the end of the strip, the picture is copied back to its start. The strip right of the area
 // is always clear, so the columns that come in on the right need no clearing.
 #pragma once
@@ -29,7 +29,8 @@ class TracePicture {
   TracePicture(int width, int height, Rgb background);
 
   // Brings the picture up to `trace`: the same picture as PaintTrace draws on the background.
-  void Update(const Trace& trace);
+  // False when it showed that trace already.
+  bool Update(const Trace& trace);
   // Copies the picture into the canvas, whose origin is the area's top-left corner.
   void Draw(TCanvas& canvas) const;
 

@@ -15,6 +15,17 @@ void PaintFrame(Canvas& canvas, const Rect& r, Rgb top_left, Rgb bottom_right) {
   canvas.FillRect(Rect::FromInclusive(r.left, right, bottom, bottom), bottom_right);
 }
 
+void PaintButtonEdge(Canvas& canvas, const Rect& r, Rgb outer_light, Rgb inner_light, bool sunken) {
+  const Rect inner{r.left + 1, r.top + 1, r.width - 2, r.height - 2};
+  if (sunken) {
+    PaintFrame(canvas, r, clBtnDarkShadow, outer_light);
+    PaintFrame(canvas, inner, clBtnShadow, inner_light);
+  } else {
+    PaintFrame(canvas, r, outer_light, clBtnDarkShadow);
+    PaintFrame(canvas, inner, inner_light, clBtnShadow);
+  }
+}
+
 void PaintBevel(Canvas& canvas, const Rect& r, BevelStyle style, int width) {
   if (style == BevelStyle::kNone) {
     return;

@@ -20,4 +20,9 @@ void PaintBevel(Canvas& canvas, const Rect& r, BevelStyle style, int width);
 // Draws one frame with the given top-left and bottom-right colours.
 void PaintFrame(Canvas& canvas, const Rect& r, Rgb top_left, Rgb bottom_right);
 
+// The edge of a push button: two frames, the outer one on r's edge. Raised, each is lit on
+// the top and left (the outer in `outer_light`, the inner in `inner_light`) and dark on the
+// bottom and right (clBtnDarkShadow outside, clBtnShadow inside); sunken, the sides swap.
+void PaintButtonEdge(Canvas& canvas, const Rect& r, Rgb outer_light, Rgb inner_light, bool sunken);
+
 }  // namespace monostabil

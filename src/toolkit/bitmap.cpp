@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "toolkit/copy_bytes.h"
-
 namespace monostabil {
 
 Bitmap::Bitmap(int width, int height, Rgb fill)
@@ -28,9 +26,8 @@ void Bitmap::Fill(const Rect& area, Rgb c) {
   for (size_t done = 3; done < bytes; done *= 2) {
     std::memcpy(first + done, first, std::min(done, bytes - done));
   }
-  if (r.height > 1) {
-    CopyRows(&pixels_[Offset(r.left, r.top + 1)], static_cast<size_t>(Stride()), first, 0, bytes,
-             r.height - 1);
+  for (int y = r.top + 1; y < r.Bottom(); ++y) {
+    std::memcpy(&pixels_[Offset(r.left, y)], first, bytes);
   }
 }
 

@@ -77,17 +77,10 @@ void TButton::CancelKeys() {
 
 void TButton::Paint(Canvas& canvas) {
   const Rect area{0, 0, Width(), Height()};
-  const Rect inner{1, 1, Width() - 2, Height() - 2};
   canvas.FillRect(area, clBtnFace);
-  int shift = 0;
-  if (Pressed()) {
-    PaintFrame(canvas, area, clBtnDarkShadow, clBtnHighlight);
-    PaintFrame(canvas, inner, clBtnShadow, clBtnLight);
-    shift = 1;
-  } else {
-    PaintFrame(canvas, area, clBtnHighlight, clBtnDarkShadow);
-    PaintFrame(canvas, inner, clBtnLight, clBtnShadow);
-  }
+  // Lit along its outer edge in white and along the inner one in the light edge colour.
+  PaintButtonEdge(canvas, area, clBtnHighlight, clBtnLight, Pressed());
+  const int shift = Pressed() ? 1 : 0;
   if (font_ && !caption_text_.empty()) {
     const int x = (Width() - font_->TextWidth(caption_text_)) / 2 + shift;
     const int y = (Height() - font_->LineHeight()) / 2 + shift;

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "toolkit/copy_bytes.h"
-
 namespace monostabil {
 
 void Canvas::SetPixel(int x, int y, Rgb c) {
@@ -176,7 +174,9 @@ void Canvas::Blit(Point at, const Bitmap& src, std::optional<Rgb> transparent) {
   const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
   const size_t bytes = static_cast<size_t>(dest.width) * 3;
   if (!transparent) {
-    CopyRows(dest_first, dest_stride, src_first, src_stride, bytes, dest.height);
+    for (size_t row = 0; row < static_cast<size_t>(dest.height); ++row) {
+      std::memcpy(dest_first + row * dest_stride, src_first + row * src_stride, bytes);
+    }
     return;
   }
   const Rgb t = *transparent;
@@ -200,50 +200,19 @@ void Canvas::Blit(Point at, const OpaqueRuns& picture) {
   if (dest.IsEmpty()) {
     return;
   }
-  // The runs of a row lie left to right: those ending left of the clip are skipped (by a
-  // binary search where a row has many), and the walk stops at the first one starting right
-  // of it.
+  // The runs of a row lie left to right: the walk stops at the first one starting right of
+  // the clip.
   const int src_left = dest.left - ox;
   const int src_right = dest.Right() - ox;
-  const int src_bottom = dest.Bottom() - oy;
-  // Rows are reached by an offset that steps along; a pointer is made only for a row drawn on.
-  const size_t dest_stride = static_cast<size_t>(target_->Width()) * 3;
-  size_t dest_offset = static_cast<size_t>(dest.top) * dest_stride;
-  const uint8_t* colors = picture.Colors();
-  const uint64_t clip_tiles = picture.TilesOf(src_left, src_right);
-  for (int sy = dest.top - oy; sy < src_bottom; ++sy, dest_offset += dest_stride) {
-    if ((picture.RowTiles(sy) & clip_tiles) == 0) {
-      // Nothing of this row inside the clip, nor of the rows below it that look alike.
-      const int skipped = std::min(picture.RowsAlike(sy), src_bottom - sy) - 1;
-      sy += skipped;
-      dest_offset += static_cast<size_t>(skipped) * dest_stride;
-      continue;
-    }
-    uint8_t* d = target_->Row(0) + dest_offset;
-    const OpaqueRun* run = picture.RowBegin(sy);
-    const OpaqueRun* end = picture.RowEnd(sy);
-    if (end - run > 8) {
-      run = std::partition_point(run, end, [&](const OpaqueRun& r) { return r.x1 <= src_left; });
-    } else {
-      while (run != end && run->x1 <= src_left) {
-        ++run;
-      }
-    }
-    for (; run != end && run->x0 < src_right; ++run) {
-      int x0 = run->x0;
-      const uint8_t* from = colors + run->color;
-      if (x0 < src_left) {  // only the first run can begin left of the clip
-        from += (src_left - x0) * 3;
-        x0 = src_left;
-      }
+  for (int sy = dest.top - oy; sy < dest.Bottom() - oy; ++sy) {
+    uint8_t* d = target_->Row(sy + oy);
+    for (const OpaqueRun* run = picture.RowBegin(sy);
+         run != picture.RowEnd(sy) && run->x0 < src_right; ++run) {
+      const int x0 = std::max(run->x0, src_left);
       const int x1 = std::min(run->x1, src_right);
-      uint8_t* to = d + (x0 + ox) * 3;
-      if (x1 - x0 == 1) {  // a tick mark or a lone pixel of a letter
-        to[0] = from[0];
-        to[1] = from[1];
-        to[2] = from[2];
-      } else {
-        CopyBytes(to, from, static_cast<size_t>(x1 - x0) * 3);
+      if (x0 < x1) {
+        std::memcpy(d + (x0 + ox) * 3, picture.Colors() + run->color + (x0 - run->x0) * 3,
+                    static_cast<size_t>(x1 - x0) * 3);
       }
     }
   }

@@ -21,11 +21,6 @@ inline constexpr Rgb clBlue{0, 0, 255};
 inline constexpr Rgb clBtnFace{236, 233, 216};
 inline constexpr Rgb clWindowText{0, 0, 0};
 
-// The colours of the diagram's pictures.
-inline constexpr Rgb kStripRed{255, 0, 0};
-inline constexpr Rgb kStripBlue{0, 128, 255};
-inline constexpr Rgb kTintYellow{255, 255, 128};
-
 // Mixes `fg` over `bg` with coverage 0..255, rounding to the nearest level.
 constexpr Rgb Blend(Rgb bg, Rgb fg, int coverage) {
   auto mix = [coverage](int b, int f) {

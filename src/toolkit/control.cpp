@@ -15,37 +15,7 @@ void TControl::Adopt(std::unique_ptr<TControl> child) {
     ++first_windowed_;
   }
   stacking_.insert(stacking_.begin() + static_cast<std::ptrdiff_t>(at), raw);
-  boxes_.Insert(at);
-  for (size_t i = at; i < stacking_.size(); ++i) {
-    TControl* c = stacking_[i];
-    c->slot_ = i;
-    c->SyncSlot();
-  }
-  ListOpaqueSlots();
   raw->Invalidate();
-}
-
-void TControl::ListOpaqueSlots() {
-  opaque_slots_.clear();
-  for (size_t i = 0; i < stacking_.size(); ++i) {
-    if (stacking_[i]->Opaque()) {
-      opaque_slots_.push_back(i);
-    }
-  }
-}
-
-void TControl::SyncSlot() {
-  if (parent_ != nullptr) {
-    parent_->boxes_.Set(slot_, bounds_, visible_);
-  }
-}
-
-void TControl::SetOpaque(bool v) {
-  opaque_ = v;
-  SyncSlot();
-  if (parent_ != nullptr) {
-    parent_->ListOpaqueSlots();
-  }
 }
 
 TForm* TControl::Form() const {
@@ -123,7 +93,6 @@ void TControl::SetBounds(const Rect& r) {
   const int dy = parent_ != nullptr ? r.top - bounds_.top : 0;
   const Rect now{old.left + dx, old.top + dy, r.width, r.height};
   bounds_ = r;
-  SyncSlot();
   // A strip that moves by two pixels leaves and takes nearly the same area: one rectangle.
   const Rect both = old.Union(now);
   if (both.Area() <= old.Area() + now.Area()) {
@@ -141,13 +110,11 @@ void TControl::SetVisible(bool v) {
   if (!v) {
     Invalidate();
     visible_ = false;
-    SyncSlot();
     if (TForm* form = Form(); form != nullptr) {
       form->ControlHidden(this);
     }
   } else {
     visible_ = true;
-    SyncSlot();
     Invalidate();
   }
 }
@@ -158,10 +125,11 @@ void TControl::PaintTree(Canvas& canvas) {
   const Rect clip = canvas.LocalClip();
   size_t first = 0;
   bool covered = false;
-  for (auto it = opaque_slots_.rbegin(); it != opaque_slots_.rend(); ++it) {
-    const Rect& box = boxes_.Box(*it);  // empty while the child is hidden
-    if (!box.IsEmpty() && box.Contains(clip)) {
-      first = *it;
+  for (size_t i = stacking_.size(); i-- > 0;) {
+    const TControl& child = *stacking_[i];
+    if (child.visible_ && child.Opaque() && !child.bounds_.IsEmpty() &&
+        child.bounds_.Contains(clip)) {
+      first = i;
       covered = true;
       break;
     }
@@ -169,26 +137,20 @@ void TControl::PaintTree(Canvas& canvas) {
   if (!covered) {
     Paint(canvas);
   }
-  if (first == stacking_.size()) {
-    return;
-  }
-  if (covered && first + 1 == stacking_.size()) {  // the top child covers all: only it shows
-    Canvas sub = canvas.Sub(boxes_.Box(first));
-    stacking_[first]->PaintTree(sub);
-    return;
-  }
-  boxes_.Meeting(clip, first, meets_);
-  for (const size_t i : meets_) {
-    Canvas sub = canvas.Sub(boxes_.Box(i));
-    stacking_[i]->PaintTree(sub);
+  for (size_t i = first; i < stacking_.size(); ++i) {
+    TControl& child = *stacking_[i];
+    if (child.visible_ && child.bounds_.Intersects(clip)) {
+      Canvas sub = canvas.Sub(child.bounds_);
+      child.PaintTree(sub);
+    }
   }
 }
 
 TControl* TControl::HitTest(Point p) {
   for (size_t i = stacking_.size(); i-- > 0;) {
-    const Rect& box = boxes_.Box(i);  // a hidden child's box is empty and holds no point
-    if (box.Contains(p.x, p.y)) {
-      return stacking_[i]->HitTest(Point{p.x - box.left, p.y - box.top});
+    TControl& child = *stacking_[i];
+    if (child.visible_ && child.bounds_.Contains(p.x, p.y)) {
+      return child.HitTest(Point{p.x - child.bounds_.left, p.y - child.bounds_.top});
     }
   }
   return this;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "toolkit/canvas.h"
-#include "toolkit/child_boxes.h"
 #include "toolkit/geometry.h"
 
 namespace monostabil {
@@ -54,7 +53,7 @@ class TControl {
   // beneath it is not painted where it covers the area being composed. Windowed controls are
   // always opaque; a graphic control is when its owner says so.
   bool Opaque() const { return opaque_ || kind_ == ControlKind::kWindowed; }
-  void SetOpaque(bool v);
+  void SetOpaque(bool v) { opaque_ = v; }
 
   TControl* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
@@ -118,20 +117,9 @@ class TControl {
   bool opaque_ = false;
   TControl* parent_ = nullptr;
   std::vector<std::unique_ptr<TControl>> children_;
-  // Copies this control's rectangle (empty while hidden) into its parent's boxes_.
-  void SyncSlot();
-  void ListOpaqueSlots();
   // The children bottom layer first: graphic ones, then windowed ones, each in creation order.
   std::vector<TControl*> stacking_;
-  // The places in stacking_ of the opaque children, bottom first: the only ones that can
-  // cover an area being composed.
-  std::vector<size_t> opaque_slots_;
-  // The children's rectangles in stacking order, empty for a hidden child: what painting
-  // and hit tests compare instead of visiting every child.
-  ChildBoxes boxes_;
-  std::vector<size_t> meets_;  // PaintTree's answer from boxes_, kept to reuse its memory
   size_t first_windowed_ = 0;
-  size_t slot_ = 0;  // this control's place in its parent's stacking_
 
   friend class TForm;
 };

@@ -32,34 +32,13 @@ class OpaqueRuns {
   const OpaqueRun* RowEnd(int y) const { return runs_.data() + row_start_[y + 1]; }
   // The R, G, B bytes of a run's pixels start at Colors() + run.color.
   const uint8_t* Colors() const { return colors_.data(); }
-  // Which stretches of columns hold opaque pixels in row y: the picture is cut into at most
-  // 64 stretches of the same width, a power of two (a shift finds the stretch of a column),
-  // and bit k stands for the k-th.
-  uint64_t RowTiles(int y) const { return rows_[y].tiles; }
-  // The bits of the stretches that columns [x0, x1) reach into (x0 < x1, both inside).
-  uint64_t TilesOf(int x0, int x1) const {
-    const int first = x0 >> tile_shift_;
-    const int last = (x1 - 1) >> tile_shift_;
-    const uint64_t up_to_last = last == 63 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
-    return up_to_last & ~((uint64_t{1} << first) - 1);
-  }
-  // How many rows from row y on, row y included, have the same stretches: a blit that finds
-  // none of row y's inside its clip skips them all (the long upright line of an axis).
-  int RowsAlike(int y) const { return rows_[y].alike; }
 
  private:
-  struct RowIndex {
-    uint64_t tiles = 0;
-    int alike = 1;
-  };
-
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> row_start_;  // height + 1 offsets into runs_
   std::vector<OpaqueRun> runs_;
   std::vector<uint8_t> colors_;
-  int tile_shift_ = 0;
-  std::vector<RowIndex> rows_;  // one per row
 };
 
 }  // namespace monostabil

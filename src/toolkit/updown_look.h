@@ -15,14 +15,6 @@ enum class UpDownButtonState { kReleased, kPressed };
 inline constexpr int kUpDownButtonWidth = 17;
 inline constexpr int kUpDownButtonHeight = 12;
 
-// The five shades of a raised button besides black: the outer light edge, the inner white
-// edge, the face, the inner shadow and the outer dark edge.
-inline constexpr Rgb kButtonLightEdge{241, 239, 226};
-inline constexpr Rgb kButtonHighlight = clWhite;
-inline constexpr Rgb kButtonFace = clBtnFace;
-inline constexpr Rgb kButtonShadow{172, 168, 153};
-inline constexpr Rgb kButtonDarkEdge{113, 111, 100};
-
 // Paints the whole 17 x 12 box with its top-left pixel at `top_left`. A released button is
 // lit from the top left; a pressed one is sunken: its edges swap sides and the triangle moves
 // one pixel down and right, as if pushed into the panel.

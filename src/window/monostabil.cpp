@@ -1,11 +1,10 @@
-// The program's entry: fonts, a display, the pictures, then the window until it is closed.
+// The desktop program's entry: a display, the fonts, then the window until it is closed.
 #include <cstdio>
 #include <string>
 
-#include "artwork/artwork.h"
 #include "platform/sdl/sdl_host.h"
 #include "toolkit/freetype/freetype_font_provider.h"
-#include "window/tform1.h"
+#include "window/program.h"
 
 int main() {
   using namespace monostabil;
@@ -22,10 +21,10 @@ int main() {
   }
   int code = 0;
   {
-    const Artwork artwork = DrawArtwork(*fonts);
+    const Program program(std::move(fonts));
     SteadyClock clock;
-    TForm1 form(clock, *fonts, artwork);
-    code = RunSdlWindow(form, &error);
+    const auto form = program.NewWindow(clock);
+    code = RunSdlWindow(*form, &error);
   }
   if (code != 0) {
     std::fprintf(stderr, "monostabil: %s\n", error.c_str());

@@ -3,6 +3,7 @@
 // earlier one, and windowed controls lie above all pictures.
 #include <functional>
 
+#include "animation/overlay_table.h"
 #include "window/tform1.h"
 
 namespace monostabil {
@@ -38,6 +39,24 @@ TLabel* AddLabel(TControl* parent, const char* name, int left, int top, const ch
   return parent->Add(std::move(label));
 }
 
+const Bitmap& StripPictureOf(const Artwork& art, StripPicture picture) {
+  switch (picture) {
+    case StripPicture::kRedAcross:
+      return art.strip_red_h;
+    case StripPicture::kBlueAcross:
+      return art.strip_blue_h;
+    case StripPicture::kRedUpright:
+      return art.strip_red_v;
+    case StripPicture::kBlueUpright:
+      return art.strip_blue_v;
+    case StripPicture::kDashesDownRight:
+      return art.dash_down_right;
+    case StripPicture::kDashesDownLeft:
+      break;
+  }
+  return art.dash_down_left;
+}
+
 }  // namespace
 
 TForm1::TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork)
@@ -71,8 +90,19 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
 
   constexpr auto kClear = Transparency::kTransparent;
   TControl* p3 = Panel3;
-  OverlayControls& o = overlays;
   IndicatorControls& ind = indicators;
+  // A strip of the diagram, hidden, at its design bounds: all else about it is in kStrips.
+  auto AddStrip = [&](TImage* OverlayControls::*control) {
+    for (const StripRow& row : kStrips) {
+      if (row.control == control) {
+        const bool clear = row.picture == StripPicture::kDashesDownRight ||
+                           row.picture == StripPicture::kDashesDownLeft;
+        overlays.*control =
+            AddImage(p3, row.name.data(), row.bounds, false, StripPictureOf(art, row.picture),
+                     clear ? kClear : Transparency::kOpaque);
+      }
+    }
+  };
 
   // The pictures and paint areas of the white client panel, bottom layer first.
   Image4 = AddImage(p3, "Image4", {120, 8, 489, 257}, true, art.schematic);
@@ -84,51 +114,51 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   PaintBox3 = AddPaintBox(p3, "PaintBox3", {16, 473, 562, 41});
   PaintBox2 = AddPaintBox(p3, "PaintBox2", {16, 414, 562, 43});
   PaintBox1 = AddPaintBox(p3, "PaintBox1", {16, 295, 562, 41});
-  o.Image8 = AddImage(p3, "Image8", {291, 128, 30, 2}, false, art.strip_blue_h);
+  AddStrip(&OverlayControls::Image8);
   Image76 = AddImage(p3, "Image76", {312, 185, 85, 25}, true, art.patch_white);
   ind.right.at_zero = AddImage(p3, "Image73", {540, 168, 25, 33}, true, art.needle_zero);
   ind.right.at_mid = AddImage(p3, "Image71", {540, 168, 25, 33}, false, art.needle_mid);
-  o.Image7 = AddImage(p3, "Image7", {522, 25, 70, 4}, false, art.strip_red_h);
+  AddStrip(&OverlayControls::Image7);
   ind.right.at_ucc = AddImage(p3, "Image69", {540, 168, 25, 33}, false, art.needle_ucc);
   ind.left.at_ucc = AddImage(p3, "Image68", {136, 168, 25, 33}, false, art.needle_ucc);
   ind.left.at_mid = AddImage(p3, "Image66", {136, 168, 25, 33}, false, art.needle_mid);
   ind.left.at_zero = AddImage(p3, "Image64", {136, 168, 25, 33}, true, art.needle_zero);
   ind.Image63 = AddImage(p3, "Image63", {456, 104, 10, 10}, false, art.plus_mark);
   ind.Image62 = AddImage(p3, "Image62", {430, 104, 10, 10}, false, art.plus_mark);
-  o.Image6 = AddImage(p3, "Image6", {201, 232, 306, 2}, false, art.strip_red_h);
+  AddStrip(&OverlayControls::Image6);
   ind.Image59 = AddImage(p3, "Image59", {444, 141, 7, 0}, true, art.charge_bar);
   Image57 = AddImage(p3, "Image57", {374, 181, 25, 2}, true, art.patch_bar);
   Image52 = AddImage(p3, "Image52", {376, 181, 33, 2}, true, art.patch_bar);
-  o.Image5 = AddImage(p3, "Image5", {384, 25, 124, 2}, false, art.strip_red_h);
+  AddStrip(&OverlayControls::Image5);
   Image47 = AddImage(p3, "Image47", {381, 104, 25, 24}, true, art.patch_corner);
-  o.Image43 = AddImage(p3, "Image43", {392, 128, 45, 2}, false, art.strip_blue_h);
-  o.Image39 = AddImage(p3, "Image39", {195, 128, 38, 2}, false, art.strip_blue_h);
-  o.Image37 = AddImage(p3, "Image37", {384, 183, 95, 2}, false, art.strip_blue_h);
-  o.Image35 = AddImage(p3, "Image35", {225, 183, 96, 2}, false, art.strip_blue_h);
+  AddStrip(&OverlayControls::Image43);
+  AddStrip(&OverlayControls::Image39);
+  AddStrip(&OverlayControls::Image37);
+  AddStrip(&OverlayControls::Image35);
   Image33 = AddImage(p3, "Image33", {0, 292, 605, 285}, true, art.axes, kClear);
-  o.Image32 = AddImage(p3, "Image32", {383, 112, 2, 15}, false, art.strip_blue_v);
-  o.Image3 = AddImage(p3, "Image3", {328, 135, 48, 49}, false, art.dash_down_right, kClear);
-  o.Image29 = AddImage(p3, "Image29", {510, 232, 80, 4}, false, art.strip_red_h);
+  AddStrip(&OverlayControls::Image32);
+  AddStrip(&OverlayControls::Image3);
+  AddStrip(&OverlayControls::Image29);
   ind.right.tint = AddImage(p3, "Image27", {480, 161, 41, 49}, false, art.tint_t2, kClear);
   ind.left.tint = AddImage(p3, "Image26", {180, 161, 41, 50}, false, art.tint_t1, kClear);
-  o.Image25 = AddImage(p3, "Image25", {509, 200, 2, 30}, false, art.strip_red_v);
-  o.Image24 = AddImage(p3, "Image24", {194, 202, 2, 28}, false, art.strip_red_v);
-  o.Image23 = AddImage(p3, "Image23", {510, 122, 2, 40}, false, art.strip_red_v);
-  o.Image22 = AddImage(p3, "Image22", {193, 104, 2, 30}, false, art.strip_blue_v);
-  o.Image21 = AddImage(p3, "Image21", {510, 104, 2, 23}, false, art.strip_red_v);
-  o.Image20 = AddImage(p3, "Image20", {193, 25, 2, 30}, false, art.strip_blue_v);
-  o.Image2 = AddImage(p3, "Image2", {464, 128, 45, 2}, false, art.strip_blue_h);
-  o.Image19 = AddImage(p3, "Image19", {193, 104, 2, 30}, false, art.strip_red_v);
-  o.Image18 = AddImage(p3, "Image18", {193, 136, 2, 25}, false, art.strip_red_v);
-  o.Image17 = AddImage(p3, "Image17", {384, 25, 124, 2}, false, art.strip_blue_h);
-  o.Image16 = AddImage(p3, "Image16", {193, 25, 193, 2}, false, art.strip_blue_h);
-  o.Image15 = AddImage(p3, "Image15", {510, 104, 2, 23}, false, art.strip_blue_v);
-  o.Image14 = AddImage(p3, "Image14", {510, 24, 2, 30}, false, art.strip_blue_v);
-  o.Image13 = AddImage(p3, "Image13", {510, 24, 2, 30}, false, art.strip_red_v);
-  o.Image12 = AddImage(p3, "Image12", {193, 25, 2, 30}, false, art.strip_red_v);
-  o.Image11 = AddImage(p3, "Image11", {383, 24, 2, 31}, false, art.strip_blue_v);
-  o.Image10 = AddImage(p3, "Image10", {334, 115, 46, 61}, false, art.dash_down_left, kClear);
-  o.Image1 = AddImage(p3, "Image1", {193, 25, 193, 2}, false, art.strip_red_h);
+  AddStrip(&OverlayControls::Image25);
+  AddStrip(&OverlayControls::Image24);
+  AddStrip(&OverlayControls::Image23);
+  AddStrip(&OverlayControls::Image22);
+  AddStrip(&OverlayControls::Image21);
+  AddStrip(&OverlayControls::Image20);
+  AddStrip(&OverlayControls::Image2);
+  AddStrip(&OverlayControls::Image19);
+  AddStrip(&OverlayControls::Image18);
+  AddStrip(&OverlayControls::Image17);
+  AddStrip(&OverlayControls::Image16);
+  AddStrip(&OverlayControls::Image15);
+  AddStrip(&OverlayControls::Image14);
+  AddStrip(&OverlayControls::Image13);
+  AddStrip(&OverlayControls::Image12);
+  AddStrip(&OverlayControls::Image11);
+  AddStrip(&OverlayControls::Image10);
+  AddStrip(&OverlayControls::Image1);
 
   // The sky-blue control panel with its labels, the spinner backdrop and the buttons.
   auto panel1 = std::make_unique<TPanel>("Panel1");

@@ -152,7 +152,7 @@ TEST_F(OverlayLevelsTest, ALevelOfZeroHidesAStripByThicknessAndItComesBackInPlac
   levels.T1CollectorLevel = 0;
   Apply();
   // Every strip the levels drive, and the four of fixed thickness, stay switched on.
-  for (const NamedOverlay& o : kAllOverlays) {
+  for (const StripRow& o : kStrips) {
     const bool ruled = o.name == "Image3" || o.name == "Image10" || o.name == "Image14" ||
                        o.name == "Image15" || o.name == "Image16" || o.name == "Image17" ||
                        o.name == "Image20" || o.name == "Image22";

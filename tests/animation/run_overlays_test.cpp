@@ -22,7 +22,7 @@ class RunOverlaysTest : public ::testing::Test {
     InitTraces(model);
     StartRun(model);
   }
-  TImage& Strip(const NamedOverlay& o) { return *(overlays.*o.control); }
+  TImage& Strip(const StripRow& o) { return *(overlays.*o.control); }
 
   HeadlessForm window;
   OverlayControls& overlays = window.form->overlays;
@@ -30,11 +30,11 @@ class RunOverlaysTest : public ::testing::Test {
 };
 
 TEST_F(RunOverlaysTest, StartShowsExactlyTheRunStrips) {
-  for (const NamedOverlay& o : kAllOverlays) {
+  for (const StripRow& o : kStrips) {
     ASSERT_FALSE(Strip(o).Visible()) << o.name << " before START";
   }
   ShowRunOverlays(overlays);
-  for (const NamedOverlay& o : kAllOverlays) {
+  for (const StripRow& o : kStrips) {
     EXPECT_EQ(Strip(o).Visible(), IsRunOverlay(o.name)) << o.name;
   }
 }
@@ -63,7 +63,7 @@ TEST_F(RunOverlaysTest, StopRestoresThicknessTwoHidesAllAndLeavesTheDiagramBare)
   model.DashPhase = 5;
   model.IndicatorLevels.CapCurrentDir = 1;
   PlaceOverlays(model, overlays);
-  for (const NamedOverlay& o : kAllOverlays) {
+  for (const StripRow& o : kStrips) {
     Strip(o).SetVisible(true);
   }
   IndicatorLevels& l = model.IndicatorLevels;
@@ -74,15 +74,15 @@ TEST_F(RunOverlaysTest, StopRestoresThicknessTwoHidesAllAndLeavesTheDiagramBare)
   l.CapCurrentLevel = 0;
   ApplyOverlayLevels(model, overlays);
   std::vector<Rect> placed;
-  for (const NamedOverlay& o : kAllOverlays) {
+  for (const StripRow& o : kStrips) {
     Strip(o).SetVisible(true);
     placed.push_back(Strip(o).Bounds());
   }
   ASSERT_FALSE(window.host->Frame() == at_start_up) << "the running look shows no strip";
 
   HideRunOverlays(overlays);
-  for (size_t i = 0; i < kAllOverlays.size(); ++i) {
-    const NamedOverlay& o = kAllOverlays[i];
+  for (size_t i = 0; i < kStrips.size(); ++i) {
+    const StripRow& o = kStrips[i];
     const TImage& c = Strip(o);
     SCOPED_TRACE(o.name);
     EXPECT_FALSE(c.Visible());

@@ -8,10 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "artwork/artwork.h"
 #include "platform/headless/headless_host.h"
-#include "toolkit/freetype/freetype_font_provider.h"
-#include "window/tform1.h"
+#include "window/desktop_program.h"
 
 using namespace monostabil;
 
@@ -32,21 +30,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headless_frame: unknown scenario '%s'\n", scenario.c_str());
     return 2;
   }
-  std::string error;
-  auto fonts = CreateFreeTypeFontProvider(&error);
-  if (!fonts) {
-    std::fprintf(stderr, "headless_frame: %s\n", error.c_str());
-    return 1;
-  }
-  const Artwork artwork = DrawArtwork(*fonts);
   VirtualClock clock;
-  TForm1 form(clock, *fonts, artwork);
-  HeadlessHost host(form, clock);
+  const auto form = DesktopProgram("headless_frame").NewWindow(clock);
+  HeadlessHost host(*form, clock);
 
   host.Press(kUpDown1Up.x, kUpDown1Up.y);
   if (scenario == "updown1-clicked") {
     host.Release(kUpDown1Up.x, kUpDown1Up.y);
   }
+  std::string error;
   if (!WritePng(host.Frame(), argv[1], &error)) {
     std::fprintf(stderr, "headless_frame: %s\n", error.c_str());
     return 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/overlay_table.h"
 #include "support/frame_probe.h"
 
 namespace monostabil::testing {
@@ -28,10 +29,11 @@ bool IsInput(EventKind kind) {
 }
 
 std::vector<TImage*> AllStrips(const OverlayControls& o) {
-  return {o.Image1,  o.Image16, o.Image5,  o.Image17, o.Image7,  o.Image11, o.Image12, o.Image20,
-          o.Image13, o.Image14, o.Image18, o.Image19, o.Image22, o.Image21, o.Image15, o.Image23,
-          o.Image24, o.Image25, o.Image32, o.Image6,  o.Image29, o.Image35, o.Image37, o.Image39,
-          o.Image8,  o.Image43, o.Image2,  o.Image3,  o.Image10};
+  std::vector<TImage*> strips;
+  for (const StripRow& row : kStrips) {
+    strips.push_back(o.*row.control);
+  }
+  return strips;
 }
 
 // The pulse length tau * ln 2 as the label must write it, worked out here on its own.

@@ -3,31 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "toolkit/freetype/freetype_font_provider.h"
+#include "window/desktop_program.h"
 
 namespace monostabil::testing {
 
+const Program& TestProgram() {
+  return DesktopProgram("no fonts for the tests");
+}
+
 FontProvider& TestFonts() {
-  static std::unique_ptr<FontProvider> fonts = [] {
-    std::string error;
-    auto provider = CreateFreeTypeFontProvider(&error);
-    if (!provider) {
-      std::fprintf(stderr, "no fonts for the tests: %s\n", error.c_str());
-      std::abort();
-    }
-    return provider;
-  }();
-  return *fonts;
+  return TestProgram().Fonts();
 }
 
 const Artwork& TestArtwork() {
-  static const Artwork artwork = DrawArtwork(TestFonts());
-  return artwork;
+  return TestProgram().Pictures();
 }
 
 HeadlessForm::HeadlessForm()
-    : form(std::make_unique<TForm1>(clock, TestFonts(), TestArtwork())),
-      host(std::make_unique<HeadlessHost>(*form, clock)) {}
+    : form(TestProgram().NewWindow(clock)), host(std::make_unique<HeadlessHost>(*form, clock)) {}
 
 void HeadlessForm::ClickControl(std::string_view name) {
   TControl* control = form->FindControl(name);

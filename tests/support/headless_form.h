@@ -1,19 +1,19 @@
 // A test fixture piece: the real main window on the headless host with a virtual clock.
-// Fonts and pictures are made once per test program; every HeadlessForm is a fresh window.
+// The program (fonts and pictures) is made once per test program; every HeadlessForm is a
+// fresh window built from it.
 #pragma once
 
 #include <memory>
 
-#include "artwork/artwork.h"
 #include "platform/headless/headless_host.h"
-#include "toolkit/font.h"
-#include "window/tform1.h"
+#include "window/program.h"
 
 namespace monostabil::testing {
 
-// The installed faces, opened once; the test aborts if none can be found.
+// The installed faces and every picture, made once; the test program ends with exit code 1
+// if no face can be found.
+const Program& TestProgram();
 FontProvider& TestFonts();
-// Every picture, drawn once.
 const Artwork& TestArtwork();
 
 struct HeadlessForm {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "toolkit/bevel.h"
 #include "toolkit/updown_look.h"
 #include "toolkit_bench.h"
 
@@ -115,15 +116,15 @@ TEST(SpinnerLook, HeldArrowLooksPressedUntilReleased) {
   SpinnerBench b(0, 1000, 1, 500);
   const Rgb upper_released = b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y);
   const Rgb lower_released = b.bench.Pixel(kLowerArrowCorner.x, kLowerArrowCorner.y);
-  ASSERT_EQ(upper_released, kButtonLightEdge);
-  ASSERT_EQ(lower_released, kButtonLightEdge);
+  ASSERT_EQ(upper_released, clBtnLight);
+  ASSERT_EQ(lower_released, clBtnLight);
 
   b.PressDown();
   EXPECT_EQ(b.spinner->PressedButton(), UpDownButton::btPrev);
-  EXPECT_EQ(b.bench.Pixel(kLowerArrowCorner.x, kLowerArrowCorner.y), kButtonDarkEdge);
+  EXPECT_EQ(b.bench.Pixel(kLowerArrowCorner.x, kLowerArrowCorner.y), clBtnDarkShadow);
   EXPECT_EQ(b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y), upper_released);
   b.bench.host.Advance(TUpDown::kRepeatDelayMs + TUpDown::kRepeatIntervalMs);
-  EXPECT_EQ(b.bench.Pixel(kLowerArrowCorner.x, kLowerArrowCorner.y), kButtonDarkEdge);
+  EXPECT_EQ(b.bench.Pixel(kLowerArrowCorner.x, kLowerArrowCorner.y), clBtnDarkShadow);
 
   b.Release();
   EXPECT_FALSE(b.spinner->PressedButton().has_value());
@@ -144,7 +145,7 @@ TEST(SpinnerRepeat, HidingTheHeldSpinnerStopsIt) {
 
   // Shown again it is released, and the late release of the mouse button changes nothing.
   b.spinner->SetVisible(true);
-  EXPECT_EQ(b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y), kButtonLightEdge);
+  EXPECT_EQ(b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y), clBtnLight);
   b.Release();
   b.bench.host.Advance(2000);
   EXPECT_EQ(b.spinner->Position(), 2);

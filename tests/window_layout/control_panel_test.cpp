@@ -106,10 +106,10 @@ TEST_P(SpinnerOverBackdrop, ShowsTwoArrowButtonsAndTakesThePress) {
   // The upper arrow on rows top..top+11, the lower on top+13..top+24, x 92..108.
   for (const int button_top : {top, top + kUpDownButtonHeight + 1}) {
     SCOPED_TRACE("button at y " + std::to_string(button_top));
-    EXPECT_EQ(f.At(92, button_top), kButtonLightEdge);
-    EXPECT_EQ(f.At(93, button_top + 1), kButtonHighlight);
-    EXPECT_EQ(f.At(100, button_top + 2), kButtonFace);
-    EXPECT_EQ(f.At(108, button_top + 11), kButtonDarkEdge);
+    EXPECT_EQ(f.At(92, button_top), clBtnLight);
+    EXPECT_EQ(f.At(93, button_top + 1), clBtnHighlight);
+    EXPECT_EQ(f.At(100, button_top + 2), clBtnFace);
+    EXPECT_EQ(f.At(108, button_top + 11), clBtnDarkShadow);
     EXPECT_EQ(f.At(99, button_top + 5), clBlack);  // the middle of the triangle
   }
   EXPECT_TRUE(AllOf(f, Rect::FromInclusive(92, 108, top + 12, top + 12), clSkyBlue));

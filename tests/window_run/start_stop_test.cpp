@@ -96,7 +96,7 @@ TEST_F(StartStopTest, LaterStartPlacesTheStripsWithTheLastCurrentDirection) {
     HeadlessForm reference;
     PlaceOverlays(phase_one, reference.form->overlays);
     const OverlayControls& r = reference.form->overlays;
-    for (const NamedOverlay& n : kAllOverlays) {
+    for (const StripRow& n : kStrips) {
       EXPECT_EQ((o.*n.control)->Bounds(), (r.*n.control)->Bounds()) << n.name;
     }
   }

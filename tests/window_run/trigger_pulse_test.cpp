@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "artwork/colors.h"
 #include "run_window.h"
 #include "toolkit/bevel.h"
 

@@ -7,32 +7,32 @@
 #include <memory>
 #include <string>
 
-#include "artwork/artwork.h"
 #include "platform/web/embedded_atlas.h"
 #include "platform/web/web_host.h"
 #include "toolkit/atlas/atlas_font_provider.h"
-#include "window/tform1.h"
+#include "window/program.h"
 
 namespace monostabil {
 namespace {
 
-// Everything the window needs, alive for as long as the page: fonts and pictures first, as the
-// window must not outlive them.
+// Everything the window needs, alive for as long as the page: the program first, as the window
+// must not outlive it.
 struct WebProgram {
-  std::unique_ptr<FontProvider> fonts;
-  Artwork artwork;
+  explicit WebProgram(std::unique_ptr<FontProvider> fonts)
+      : program(std::move(fonts)), form(program.NewWindow(clock)), host(*form) {}
+  Program program;
   BrowserClock clock;
   std::unique_ptr<TForm1> form;
-  std::unique_ptr<WebHost> host;
+  WebHost host;
 };
 
-std::unique_ptr<WebProgram>& Program() {
+std::unique_ptr<WebProgram>& Opened() {
   static std::unique_ptr<WebProgram> program;
   return program;
 }
 
 WebHost* Host() {
-  return Program() ? Program()->host.get() : nullptr;
+  return Opened() ? &Opened()->host : nullptr;
 }
 
 // The page numbers the keys it hands over in the order of Key.
@@ -63,20 +63,16 @@ extern "C" {
 // glyph atlas cannot be read. A second call does nothing.
 EMSCRIPTEN_KEEPALIVE int monostabil_open() {
   using namespace monostabil;
-  if (Program()) {
+  if (Opened()) {
     return 1;
   }
   std::string error;
-  auto program = std::make_unique<WebProgram>();
-  program->fonts = CreateAtlasFontProvider(EmbeddedGlyphAtlas(), &error);
-  if (!program->fonts) {
+  auto fonts = CreateAtlasFontProvider(EmbeddedGlyphAtlas(), &error);
+  if (!fonts) {
     std::fprintf(stderr, "monostabil: %s\n", error.c_str());
     return 0;
   }
-  program->artwork = DrawArtwork(*program->fonts);
-  program->form = std::make_unique<TForm1>(program->clock, *program->fonts, program->artwork);
-  program->host = std::make_unique<WebHost>(*program->form);
-  Program() = std::move(program);
+  Opened() = std::make_unique<WebProgram>(std::move(fonts));
   Host()->Show();
   return 1;
 }
