@@ -2,9 +2,9 @@
 // opens from a disk:
 //   node make-site.mjs MODULE_DIR ICON_DIR OUT_DIR
 // MODULE_DIR holds monostabil.js and monostabil.wasm, ICON_DIR the icons app_icon drew
-// (monostabil-SIZE.png). OUT_DIR receives the page, the module, the icons, the manifest, the
-// service worker (its version made from the other files' contents) and monostabil.html, the
-// page with its script and module inside.
+// (monostabil-SIZE.png). OUT_DIR receives index.html (the page with both scripts inside), the
+// module, the icons, the manifest, the service worker (its version made from the other files'
+// contents) and monostabil.html, the page with its scripts and the module inside.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -28,8 +28,17 @@ function InlineScript(source, name) {
   return `<script>\n${source}\n</script>`;
 }
 
+// The scripts go inside the page, so that only the module is fetched after it: on a slow
+// link every request costs a round trip.
+function InlineScripts(page, files) {
+  page = ReplaceOnce(page, '<script src="monostabil-page.js"></script>',
+                     InlineScript(files.get('monostabil-page.js').toString(), 'monostabil-page.js'));
+  return ReplaceOnce(page, '<script src="monostabil.js"></script>',
+                     InlineScript(files.get('monostabil.js').toString(), 'monostabil.js'));
+}
+
 // The page for file://: no manifest, no preload, no service worker (none of them work from
-// a disk), the scripts inline and the module as base64 text the page script decodes.
+// a disk), and the module as base64 text the page script decodes.
 function SingleFilePage(page, files) {
   const icon = files.get('icon-32.png').toString('base64');
   page = ReplaceOnce(page, '<link rel="manifest" href="manifest.webmanifest">\n', '');
@@ -37,16 +46,14 @@ function SingleFilePage(page, files) {
   page = ReplaceOnce(page, '<link rel="icon" href="icon-32.png" type="image/png">',
                      `<link rel="icon" href="data:image/png;base64,${icon}" type="image/png">`);
   page = ReplaceOnce(page, '<!-- The module starts downloading with the page, not only once ' +
-                           'monostabil.js has run. -->\n', '');
+                           'the page has been read. -->\n', '');
   page = ReplaceOnce(page, '<link rel="preload" href="monostabil.wasm" as="fetch" ' +
                            'type="application/wasm" crossorigin>\n', '');
-  page = ReplaceOnce(page, '<script src="monostabil-page.js"></script>',
-                     InlineScript(files.get('monostabil-page.js').toString(), 'monostabil-page.js'));
   page = ReplaceOnce(page, '<script src="monostabil.js"></script>',
                      '<script id="monostabil-wasm" type="application/octet-stream">' +
                      files.get('monostabil.wasm').toString('base64') + '</script>\n' +
-                     InlineScript(files.get('monostabil.js').toString(), 'monostabil.js'));
-  return page;
+                     '<script src="monostabil.js"></script>');
+  return InlineScripts(page, files);
 }
 
 function Main([moduleDir, iconDir, outDir]) {
@@ -54,16 +61,22 @@ function Main([moduleDir, iconDir, outDir]) {
     console.error('usage: node make-site.mjs MODULE_DIR ICON_DIR OUT_DIR');
     process.exit(2);
   }
-  // Name in the site -> contents, in the order the service worker lists them.
-  const files = new Map();
+  const sources = new Map();
   for (const name of ['index.html', 'monostabil-page.js', 'manifest.webmanifest']) {
-    files.set(name, readFileSync(join(kWebDir, name)));
+    sources.set(name, readFileSync(join(kWebDir, name)));
   }
   for (const name of ['monostabil.js', 'monostabil.wasm']) {
-    files.set(name, readFileSync(join(moduleDir, name)));
+    sources.set(name, readFileSync(join(moduleDir, name)));
   }
   for (const size of kIconSizes) {
-    files.set(`icon-${size}.png`, readFileSync(join(iconDir, `monostabil-${size}.png`)));
+    sources.set(`icon-${size}.png`, readFileSync(join(iconDir, `monostabil-${size}.png`)));
+  }
+  // Name in the site -> contents, in the order the service worker lists them.
+  const files = new Map();
+  files.set('index.html', Buffer.from(InlineScripts(sources.get('index.html').toString(), sources)));
+  for (const name of ['monostabil.wasm', 'manifest.webmanifest',
+                      ...kIconSizes.map((size) => `icon-${size}.png`)]) {
+    files.set(name, sources.get(name));
   }
 
   const hash = createHash('sha256');
@@ -83,7 +96,7 @@ function Main([moduleDir, iconDir, outDir]) {
   for (const [name, contents] of files) writeFileSync(join(outDir, name), contents);
   writeFileSync(join(outDir, 'sw.js'), worker);
   writeFileSync(join(outDir, 'monostabil.html'),
-                SingleFilePage(files.get('index.html').toString(), files));
+                SingleFilePage(sources.get('index.html').toString(), sources));
   console.log(`${outDir}: version ${version}`);
 }
 

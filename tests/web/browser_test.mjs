@@ -317,9 +317,13 @@ async function Layouts(browser, url, desktop, options, errors) {
   }
 
   // Where a whole number of device pixels fits per window pixel, the screen shows exactly the
-  // nearest-neighbour enlargement: 2 at 1500 x 1154 CSS pixels, 3 at device pixel ratio 1.5.
-  // The 1:1 key Z then shows every window pixel on one device pixel.
-  for (const [width, height, scale, whole] of [[1500, 1154, 1, 2], [1400, 1154, 1.5, 3]]) {
+  // nearest-neighbour enlargement: 2 at 1500 x 1154 CSS pixels, 3 at device pixel ratio 1.5,
+  // 2 at ratio 2. The 1:1 key Z then shows every window pixel on one device pixel. (Not
+  // checked at 1.5: the driver's emulated ratio lays out in 1/64 CSS pixels, where 577 / 1.5
+  // does not fall, so chromium itself resamples the picture by a fraction of a pixel; a real
+  // screen at 150 % lays out in device pixels.)
+  for (const [width, height, scale, whole] of [[1500, 1154, 1, 2], [1400, 1154, 1.5, 3],
+                                               [760, 577, 2, 2]]) {
     const page = await OpenPage(browser, url, { viewport: { width, height },
                                                 deviceScaleFactor: scale }, errors);
     await WaitForStart(page);
@@ -330,6 +334,10 @@ async function Layouts(browser, url, desktop, options, errors) {
     Check(same, `${width} x ${height} at ${scale}x: the screenshot of the picture equals the ` +
                 `${whole}x nearest-neighbour enlargement (${shot.width} x ${shot.height}` +
                 `${same ? '' : `, ${shot.Differences(expected).count} pixels differ`})`);
+    if (scale === 1.5) {
+      await page.context().close();
+      continue;
+    }
     await page.keyboard.press('z');
     const exact = await ScreenShot(page);
     const exactSame = exact.width === kWidth && exact.height === kHeight &&
@@ -556,7 +564,7 @@ async function Offline(browser, site, desktop, errors) {
       if (names.length === 1 && names[0] !== firstVersion) replaced = names[0];
       else await page.waitForTimeout(100);
     }
-    const newScript = await page.evaluate(() => fetch('monostabil.js').then((r) => r.text()));
+    const newScript = await page.evaluate(() => fetch('./').then((r) => r.text()));
     Check(replaced !== null && newScript.includes('another build'),
           `a new build replaces the kept copy (${firstVersion} -> ${replaced})`);
     await context.close();
