@@ -80,13 +80,19 @@ function startMonostabil() {
     resize(deviceWidth, deviceHeight);
   }
 
-  // The CSS offset of a device pixel near `device` (at most 3 away) that layout can place
-  // exactly: browsers that lay out in CSS pixels keep positions in 1/64 px, and a picture
-  // between device pixels would be resampled.
+  // The CSS offset of a device pixel near `device` (at most 4 away) where layout places the
+  // picture exactly: a whole CSS pixel where one is near, else a multiple of 1/64 CSS pixel
+  // (browsers that lay out in CSS pixels keep positions in 1/64 px and may snap layers to
+  // whole ones). A picture between device pixels would be resampled.
   function onDevicePixel(device, dpr) {
-    for (const step of [0, -1, 1, -2, 2, -3, 3]) {
-      const css = (device + step) / dpr;
-      if (device + step >= 0 && Math.abs(css * 64 - Math.round(css * 64)) < 1e-6) return css;
+    const steps = [0, -1, 1, -2, 2, -3, 3, -4, 4];
+    for (const fraction of [1, 64]) {
+      for (const step of steps) {
+        const css = (device + step) / dpr;
+        if (device + step >= 0 && Math.abs(css * fraction - Math.round(css * fraction)) < 1e-6) {
+          return css;
+        }
+      }
     }
     return Math.max(0, device) / dpr;
   }

@@ -6,6 +6,8 @@
 //
 //   node browser_test.mjs --site build-web --snapshot build/bin/form_snapshot
 //                         [--chromium /usr/bin/chromium] [--screenshots DIR]
+//                         [--only window,layouts,touch,hidden,serving,offline,single,
+//                                 failures,figures]
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, appendFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { request as httpRequest } from 'node:http';
@@ -318,10 +320,11 @@ async function Layouts(browser, url, desktop, options, errors) {
 
   // Where a whole number of device pixels fits per window pixel, the screen shows exactly the
   // nearest-neighbour enlargement: 2 at 1500 x 1154 CSS pixels, 3 at device pixel ratio 1.5,
-  // 2 at ratio 2. The 1:1 key Z then shows every window pixel on one device pixel. (Not
-  // checked at 1.5: the driver's emulated ratio lays out in 1/64 CSS pixels, where 577 / 1.5
-  // does not fall, so chromium itself resamples the picture by a fraction of a pixel; a real
-  // screen at 150 % lays out in device pixels.)
+  // 2 at ratio 2. The 1:1 key Z then shows every window pixel on one device pixel. (Checked
+  // at ratio 1 only: under the driver's emulated ratio chromium lays the page out in CSS
+  // pixels and gives a layer whole CSS pixels, and 609 x 577 device pixels are no whole number
+  // of CSS pixels at 1.5 or 2, so chromium itself resamples the picture by a fraction of a
+  // pixel there; a real screen at 150 % or 200 % lays out in device pixels.)
   for (const [width, height, scale, whole] of [[1500, 1154, 1, 2], [1400, 1154, 1.5, 3],
                                                [760, 577, 2, 2]]) {
     const page = await OpenPage(browser, url, { viewport: { width, height },
@@ -334,7 +337,7 @@ async function Layouts(browser, url, desktop, options, errors) {
     Check(same, `${width} x ${height} at ${scale}x: the screenshot of the picture equals the ` +
                 `${whole}x nearest-neighbour enlargement (${shot.width} x ${shot.height}` +
                 `${same ? '' : `, ${shot.Differences(expected).count} pixels differ`})`);
-    if (scale === 1.5) {
+    if (scale !== 1) {
       await page.context().close();
       continue;
     }
@@ -651,12 +654,25 @@ async function FirstVisit(browser, url, slow) {
     () => document.getElementById('screen').dataset.firstFrameAt));
   const pictureHeight = await page.evaluate(
     () => document.getElementById('screen').getBoundingClientRect().height);
+  // When the last byte of the module (or of the single file) was in: the network's share.
+  const arrived = await page.evaluate(() => {
+    const wasm = performance.getEntriesByType('resource')
+      .find((entry) => entry.name.endsWith('monostabil.wasm'));
+    return (wasm ?? performance.getEntriesByType('navigation')[0]).responseEnd;
+  });
   await context.close();
-  return { bytes, firstFrame, placeholder, pictureHeight };
+  return { bytes, firstFrame, placeholder, pictureHeight, arrived: Math.round(arrived) };
 }
 
-async function Figures(browser, url) {
+async function Figures(browser, url, site) {
   const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const fromDisk = [];
+  for (let i = 0; i < 3; ++i) {
+    fromDisk.push((await FirstVisit(browser, pathToFileURL(join(site, 'monostabil.html')).href,
+                                    false)).firstFrame);
+  }
+  console.log(`     the single file from file://: first frame after ${median(fromDisk)} ms ` +
+              `(${fromDisk.join(', ')})`);
   for (const [name, path] of [['the served page', ''], ['the single file served', 'monostabil.html']]) {
     const quick = [];
     const slow = [];
@@ -667,7 +683,8 @@ async function Figures(browser, url) {
     const slowMs = median(slow.map((v) => v.firstFrame));
     console.log(`     ${name}: ${bytes} B on the wire to the first frame; first frame after ` +
                 `${quickMs} ms on loopback (${quick.map((v) => v.firstFrame).join(', ')}), ` +
-                `${slowMs} ms at 1.6 Mbit/s and 300 ms (${slow.map((v) => v.firstFrame).join(', ')})`);
+                `${slowMs} ms at 1.6 Mbit/s and 300 ms (${slow.map((v) => v.firstFrame).join(', ')}; ` +
+                `the last byte in after ${slow.map((v) => v.arrived).join(', ')} ms)`);
     if (path === '') {
       Check(bytes < kWireLimit, `the served page takes ${bytes} B on the wire, under ${kWireLimit} B`);
       const p = slow[0].placeholder;
@@ -694,15 +711,20 @@ async function Run(options) {
       stepped: snapshot('stepped', 'clicks', `${kR3Up.x},${kR3Up.y}`, `${kCUp.x},${kCUp.y}`),
       cFourDown: snapshot('c-down', 'clicks', ...Array(4).fill(`${kCDown.x},${kCDown.y}`)),
     };
-    await WindowInPage(browser, url, desktop, options, errors);
-    await Layouts(browser, url, desktop, options, errors);
-    await Touch(browser, url, desktop, errors);
-    await HiddenPage(options, url, desktop);
-    await Serving(url);
-    await Offline(browser, options.site, desktop, errors);
-    await SingleFile(browser, options.site, desktop, errors);
-    await Failures(browser, options.site, url, errors);
-    await Figures(browser, url);
+    const sections = {
+      window: () => WindowInPage(browser, url, desktop, options, errors),
+      layouts: () => Layouts(browser, url, desktop, options, errors),
+      touch: () => Touch(browser, url, desktop, errors),
+      hidden: () => HiddenPage(options, url, desktop),
+      serving: () => Serving(url),
+      offline: () => Offline(browser, options.site, desktop, errors),
+      single: () => SingleFile(browser, options.site, desktop, errors),
+      failures: () => Failures(browser, options.site, url, errors),
+      figures: () => Figures(browser, url, options.site),
+    };
+    for (const name of options.only ? options.only.split(',') : Object.keys(sections)) {
+      await sections[name]();
+    }
     Check(errors.length === 0, `no errors in the pages (${errors.join('; ')})`);
   } finally {
     await browser.close();
