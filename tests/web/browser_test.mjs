@@ -253,9 +253,9 @@ function NearestNeighbour(frame, scale) {
 }
 
 // How far the browser's picture is from the one computed here, per colour channel. The
-// browser's bilinear sampling rounds its weights, so single values differ by up to about 30
-// at the sharpest edges, while the mean stays near 0.2; scaling the 1x frame bilinearly or
-// going through 3x instead of 2x gives differences above 80 and means above 0.5.
+// browser's bilinear sampling rounds its weights, so single values differ a little at the
+// sharpest edges; the limits let that through, while a picture scaled bilinearly from the 1x
+// frame, or through the wrong whole multiple, fails both of them by far.
 function Deviation(a, b) {
   let largest = 0;
   let sum = 0;
@@ -642,13 +642,23 @@ async function FirstVisit(browser, url, slow) {
   let bytes = 0;
   cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
   await page.goto(url, { waitUntil: 'commit' });
-  const placeholder = await page.waitForFunction(() => {
-    const message = document.getElementById('message');
-    if (!message) return null;
-    const box = message.getBoundingClientRect();
-    return !message.hidden && box.height > 0 ? { text: message.textContent, width: box.width,
-                                                 height: box.height } : null;
-  }, null, { timeout: 20000 }).then((h) => h.jsonValue(), () => null);
+  // The placeholder as soon as the page has one, until the first frame replaces it.
+  let placeholder = null;
+  for (const end = Date.now() + 20000; Date.now() < end;) {
+    const seen = await page.evaluate(() => {
+      const message = document.getElementById('message');
+      if (!message) return { waiting: true };
+      if (message.hidden) return { gone: true };
+      const box = message.getBoundingClientRect();
+      return { text: message.textContent, width: box.width, height: box.height };
+    }).catch(() => ({ waiting: true }));
+    if (seen.gone) break;
+    if (!seen.waiting && seen.height > 0) {
+      placeholder = seen;
+      break;
+    }
+    await page.waitForTimeout(10);
+  }
   await WaitForStart(page);
   const firstFrame = Number(await page.evaluate(
     () => document.getElementById('screen').dataset.firstFrameAt));
