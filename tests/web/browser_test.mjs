@@ -100,24 +100,33 @@ async function PulseRoad(page, press, firstLook, label) {
 }
 
 async function WindowInPage(browser, url, desktop, options, errors) {
-  // Three loads, each in a fresh context with an empty cache, as a first visit: the time to
-  // an interactive window is taken as their median, so one load slowed by another program on
-  // this machine does not decide it. The last page goes on to the checks.
+  // Three loads, each in a fresh context with an empty cache, as a first visit. What the
+  // start costs is the page process's CPU time up to an interactive window (compiling, the
+  // pictures, the first frame): on this shared machine the wall-clock time also counts the
+  // waits for a core, so it is reported beside it but not held to the limit. The median of
+  // the three decides; the last page goes on to the checks.
+  const cpuTimes = [];
   const readyTimes = [];
   let page = null;
   for (let load = 0; load < 3; ++load) {
     if (page) await page.context().close();
-    page = await OpenPage(browser, url, { viewport: { width: 1280, height: 800 } }, errors);
+    page = await OpenPage(browser, null, { viewport: { width: 1280, height: 800 } }, errors);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    await page.goto(url);
     const state = await WaitForStart(page);
     if (state !== 'ready') {
       Check(false, `the page started the simulator (state ${state}: ${errors.join('; ')})`);
       return;
     }
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    cpuTimes.push(Math.round(metrics.find((m) => m.name === 'ProcessTime').value * 1000));
     readyTimes.push(Number(await page.evaluate(() => document.getElementById('screen').dataset.readyAt)));
   }
-  const median = [...readyTimes].sort((a, b) => a - b)[1];
-  Check(median < kInteractiveLimitMs, `interactive ${median} ms after the page began loading ` +
-                                      `(median of ${readyTimes.join(', ')} ms)`);
+  const median = (values) => [...values].sort((a, b) => a - b)[1];
+  Check(median(cpuTimes) < kInteractiveLimitMs,
+        `interactive after ${median(cpuTimes)} ms of the page process's CPU time (median of ` +
+        `${cpuTimes.join(', ')} ms; ${readyTimes.join(', ')} ms of wall-clock time)`);
   Check(await page.title() === kCaption, `the page is titled "${kCaption}"`);
 
   const first = await CanvasFrame(page);
@@ -365,6 +374,17 @@ async function Layouts(browser, url, desktop, options, errors) {
           `${width} x ${height} at ${scale}x: the picture (${shot.width} x ${shot.height}) is ` +
           `the sharp bilinear scale of the frame (largest difference ${largest}, mean ` +
           `${mean.toFixed(3)} a channel)`);
+    // After a run and STOP, redrawn only where the window changed, it is still the same.
+    await Click(page, kStartPoint.x, kStartPoint.y);
+    await page.waitForTimeout(1300);
+    await Click(page, kStartPoint.x, kStartPoint.y);
+    const frame = await CanvasFrame(page);
+    const redrawn = Deviation(await ScreenShot(page), SharpBilinear(frame, shot.width, shot.height));
+    Check(frame.Differences(desktop.firstLook).count > 0 && redrawn.largest <= 32 &&
+          redrawn.mean <= 0.3,
+          `${width} x ${height} at ${scale}x: redrawn in pieces during a run, the picture is ` +
+          `still the sharp bilinear scale of the frame (largest difference ${redrawn.largest}, ` +
+          `mean ${redrawn.mean.toFixed(3)})`);
     await page.context().close();
   }
 
