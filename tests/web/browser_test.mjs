@@ -362,6 +362,31 @@ async function Layouts(browser, url, desktop, options, errors) {
     await page.context().close();
   }
 
+  // Full screen by key F and out again by the toolbar's button, which hands the keyboard
+  // back to the picture.
+  {
+    const page = await OpenPage(browser, url, { viewport: { width: 1024, height: 768 } }, errors);
+    await WaitForStart(page);
+    const state = () => page.evaluate(() => ({
+      full: document.fullscreenElement === document.documentElement,
+      pressed: document.getElementById('full-screen').getAttribute('aria-pressed'),
+      pictureHeight: document.getElementById('screen').getBoundingClientRect().height,
+      screenHeight: innerHeight,
+      focus: document.activeElement?.id,
+    }));
+    await page.keyboard.press('f');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    const full = await state();
+    await page.click('#full-screen');
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    const left = await state();
+    Check(full.full && full.pressed === 'true' && full.pictureHeight === full.screenHeight &&
+          !left.full && left.pressed === 'false' && left.focus === 'screen',
+          `key F enters full screen (the picture ${full.pictureHeight} px high on a screen of ` +
+          `${full.screenHeight}), the toolbar button leaves it and gives the keyboard back`);
+    await page.context().close();
+  }
+
   // Between whole numbers: sharp bilinear, checked against the same scale computed here.
   for (const [width, height, scale] of [[1920, 1080, 1], [1280, 720, 1.5]]) {
     const page = await OpenPage(browser, url, { viewport: { width, height },
