@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/: index.html, monostabil-page.js, monostabil.js and
-# monostabil.wasm, ready to be copied to any static web server. Installs what is missing.
+# Builds the browser version into build-web/: the page (index.html with its scripts inside,
+# monostabil.wasm, the manifest, icons and the service worker sw.js), ready to be copied to any
+# static web server, and monostabil.html, the same page in one file that opens from a disk.
+# Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh web
@@ -11,7 +13,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # so the page's text is the desktop's to the pixel. Replaced only when it changed, so an
 # unchanged atlas does not relink the module.
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target font_atlas
+cmake --build --preset release -j "$jobs" --target font_atlas app_icon
 mkdir -p build-wasm
 build/bin/font_atlas build-wasm/glyphs.atlas.new
 if cmp -s build-wasm/glyphs.atlas.new build-wasm/glyphs.atlas; then
@@ -26,8 +28,10 @@ emcmake cmake -S . -B build-wasm/cmake -DCMAKE_BUILD_TYPE=Release \
   -DMONOSTABIL_FONT_ATLAS="$PWD/build-wasm/glyphs.atlas" >/dev/null
 cmake --build build-wasm/cmake -j "$jobs" --target monostabil_web
 
+# The icons of the installed page, drawn from the window's diagram.
+mkdir -p build-wasm/icons
+build/bin/app_icon build-wasm/icons 32 192 512
+
 rm -rf build-web
-mkdir -p build-web
-cp web/index.html web/monostabil-page.js \
-   build-wasm/cmake/web/monostabil.js build-wasm/cmake/web/monostabil.wasm build-web/
+node web/make-site.mjs build-wasm/cmake/web build-wasm/icons build-web
 echo "build-web/ holds the page; ./serve-web.sh shows it on this machine."

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version (see build-web.sh) and serves build-web/ on this machine only,
-# at http://127.0.0.1:8609/ (another port with PORT=...). Ctrl+C stops the server.
+# at http://127.0.0.1:8609/ (another port with PORT=...), gzipped where the browser takes it.
+# Ctrl+C stops the server.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./build-web.sh

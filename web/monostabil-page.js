@@ -1,74 +1,403 @@
-// Starts the simulator in the page's canvas and hands the canvas's mouse and key events to it.
-// Everything else (drawing, the timer, the window's behaviour) happens in monostabil.wasm.
+// The page around the simulator. monostabil.wasm draws the window, one canvas pixel per window
+// pixel, into the hidden canvas #form; this script shows that frame enlarged on #screen, hands
+// the picture's pointer and key events back to the window at window pixels, and runs the
+// toolbar beside the picture (fitted or exact size, full screen).
+//
+//   Layout        place(): the picture as large as the stage allows, in whole device pixels
+//   Drawing       draw(): nearest-neighbour, or sharp bilinear at a fractional scale
+//   Input         one pointer at a time drives the window; the page's own keys Z and F
+//   Start-up      loading the module, the first frame, failures in place of the picture
 'use strict';
-(function () {
-  const canvas = document.getElementById('form');
-  const status = document.getElementById('status');
-  // The key numbers the module expects; every other key counts as "other".
-  const keyCodes = { ' ': 0, 'Enter': 1, 'Tab': 2, 'Escape': 3 };
-  const otherKey = 4;
 
-  function fail(message) {
-    status.textContent = message;
-    status.hidden = false;
-    canvas.dataset.state = 'failed';
+function startMonostabil() {
+  const kWidth = 609;
+  const kHeight = 577;
+  // Room for the toolbar (44 px buttons and their margins) on each side of the picture, so
+  // the picture stays centred on the stage.
+  const kBar = 60;
+  const kGap = 8;
+
+  const stage = document.getElementById('stage');
+  const picture = document.getElementById('picture');
+  const screen = document.getElementById('screen');
+  const form = document.getElementById('form');
+  const message = document.getElementById('message');
+  const toolbar = document.getElementById('toolbar');
+  const exactButton = document.getElementById('exact-size');
+  const fullButton = document.getElementById('full-screen');
+  const embeddedWasm = document.getElementById('monostabil-wasm');
+  const context = screen.getContext('2d', { alpha: false });
+
+  // What the page says when the simulator cannot run, with what to do about it.
+  const kFailures = {
+    browser: 'Tento prohlížeč simulátor nespustí, protože neumí WebAssembly. ' +
+             'Aktualizujte prohlížeč (Firefox, Chrome, Edge nebo Safari) na současnou verzi.',
+    disk: 'Tato stránka se přímo z disku neotevře. Otevřete ji přes webový server ' +
+          '(adresa začínající http:// nebo https://), nebo otevřete soubor monostabil.html, ' +
+          'který běží i z disku nebo z flash disku.',
+    download: 'Simulátor se nepodařilo stáhnout. Zkontrolujte připojení k síti ' +
+              'a načtěte stránku znovu (F5).',
+    start: 'Simulátor se nepodařilo spustit. Načtěte stránku znovu (F5); pokud se to ' +
+           'opakuje, aktualizujte prohlížeč na současnou verzi.',
+  };
+
+  let module = null;
+  let exact = false;  // one window pixel per device pixel instead of fitted
+  let enlarged = null;  // the frame enlarged nearest-neighbour, for the sharp bilinear scale
+  let driver = null;  // the pointer that drives the window while it is down
+  let shown = false;
+
+  // ---- Layout ----
+
+  function place() {
+    const dpr = window.devicePixelRatio || 1;
+    const width = stage.clientWidth;
+    const height = stage.clientHeight;
+    const fit = (w, h) => Math.max(0, Math.min(w * dpr / kWidth, h * dpr / kHeight));
+    // The toolbar goes beside the picture, or under it where that leaves the picture larger.
+    const beside = fit(width - 2 * kBar, height) >= fit(width, height - 2 * kBar);
+    const scale = exact ? 1 : fit(beside ? width - 2 * kBar : width,
+                                  beside ? height : height - 2 * kBar);
+    const deviceWidth = Math.max(1, Math.floor(kWidth * scale + 1e-6));
+    const deviceHeight = Math.max(1, Math.floor(kHeight * scale + 1e-6));
+    // Centred on a whole device pixel; a picture larger than the stage starts at its corner
+    // and the stage scrolls.
+    const left = onDevicePixel(Math.floor((width * dpr - deviceWidth) / 2), dpr);
+    const top = onDevicePixel(Math.floor((height * dpr - deviceHeight) / 2), dpr);
+    stage.classList.add('placed');
+    Object.assign(picture.style, {
+      left: `${left}px`, top: `${top}px`,
+      width: `${deviceWidth / dpr}px`, height: `${deviceHeight / dpr}px`,
+    });
+    const right = left + deviceWidth / dpr;
+    const bottom = top + deviceHeight / dpr;
+    toolbar.classList.toggle('row', !beside);
+    toolbar.setAttribute('aria-orientation', beside ? 'vertical' : 'horizontal');
+    Object.assign(toolbar.style, beside
+      ? { left: `${Math.min(right + kGap, Math.max(0, width - kBar + kGap))}px`, top: `${top}px` }
+      : { left: `${Math.max(kGap, left)}px`,
+          top: `${Math.min(bottom + kGap, Math.max(0, height - kBar + kGap))}px` });
+    resize(deviceWidth, deviceHeight);
   }
 
-  // Canvas pixels under the pointer, also when the page or the canvas is zoomed.
+  // The CSS offset of a device pixel near `device` (at most 4 away) where layout places the
+  // picture exactly: a whole CSS pixel where one is near, else a multiple of 1/64 CSS pixel
+  // (browsers that lay out in CSS pixels keep positions in 1/64 px and may snap layers to
+  // whole ones). A picture between device pixels would be resampled.
+  function onDevicePixel(device, dpr) {
+    const steps = [0, -1, 1, -2, 2, -3, 3, -4, 4];
+    for (const fraction of [1, 64]) {
+      for (const step of steps) {
+        const css = (device + step) / dpr;
+        if (device + step >= 0 && Math.abs(css * fraction - Math.round(css * fraction)) < 1e-6) {
+          return css;
+        }
+      }
+    }
+    return Math.max(0, device) / dpr;
+  }
+
+  // The canvas holds exactly the device pixels it covers, so no pixel is resampled again.
+  function resize(deviceWidth, deviceHeight) {
+    if (screen.width === deviceWidth && screen.height === deviceHeight) return;
+    screen.width = deviceWidth;
+    screen.height = deviceHeight;
+    if (shown) draw([[0, 0, kWidth, kHeight]]);
+  }
+
+  // Where the browser snaps the picture to a size one device pixel off the computed one, the
+  // canvas follows the size it really has. (A browser that emulates another density reports
+  // boxes far off; those are passed over.)
+  if (typeof ResizeObserver === 'function') {
+    try {
+      new ResizeObserver((entries) => {
+        const box = entries[0].devicePixelContentBoxSize;
+        if (!box || !box[0]) return;
+        const width = box[0].inlineSize;
+        const height = box[0].blockSize;
+        if (Math.abs(width - screen.width) <= 1 && Math.abs(height - screen.height) <= 1) {
+          resize(width, height);
+        }
+      }).observe(screen, { box: 'device-pixel-content-box' });
+    } catch {
+      // Without device-pixel boxes the computed size stands.
+    }
+  }
+
+  // ---- Drawing ----
+
+  // Shows the listed window rectangles ([x, y, width, height]) of the frame on the screen.
+  // At a whole number of device pixels per window pixel every window pixel becomes an exact
+  // square. Otherwise the frame is enlarged nearest-neighbour to the next whole number and
+  // that is scaled down smoothly: strokes keep one weight and edges blur by at most a pixel.
+  function draw(rects) {
+    const scaleX = screen.width / kWidth;
+    const scaleY = screen.height / kHeight;
+    if (scaleX === scaleY && Number.isInteger(scaleX)) {
+      enlarged = null;
+      context.imageSmoothingEnabled = false;
+      for (const [x, y, w, h] of rects) {
+        context.drawImage(form, x, y, w, h, x * scaleX, y * scaleX, w * scaleX, h * scaleX);
+      }
+      return;
+    }
+    const whole = Math.ceil(Math.max(scaleX, scaleY));
+    if (!enlarged || enlarged.width !== kWidth * whole) {
+      enlarged = document.createElement('canvas');
+      enlarged.width = kWidth * whole;
+      enlarged.height = kHeight * whole;
+      rects = [[0, 0, kWidth, kHeight]];
+    }
+    const big = enlarged.getContext('2d', { alpha: false });
+    big.imageSmoothingEnabled = false;
+    for (const [x, y, w, h] of rects) {
+      big.drawImage(form, x, y, w, h, x * whole, y * whole, w * whole, h * whole);
+    }
+    // The whole enlargement is drawn through a clip around the changed rectangles (a device
+    // pixel wider, where the smoothing reaches), so every pixel is what a full draw gives.
+    context.save();
+    context.beginPath();
+    for (const [x, y, w, h] of rects) {
+      const left = Math.max(0, Math.floor(x * scaleX) - 1);
+      const top = Math.max(0, Math.floor(y * scaleY) - 1);
+      const right = Math.min(screen.width, Math.ceil((x + w) * scaleX) + 1);
+      const bottom = Math.min(screen.height, Math.ceil((y + h) * scaleY) + 1);
+      context.rect(left, top, right - left, bottom - top);
+    }
+    context.clip();
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'low';
+    context.drawImage(enlarged, 0, 0, screen.width, screen.height);
+    context.restore();
+  }
+
+  // Called by the module after each change of the frame.
+  function onFrame(rects) {
+    if (!shown) {
+      shown = true;
+      rects = [[0, 0, kWidth, kHeight]];
+      screen.classList.add('shown');
+      message.hidden = true;
+      screen.dataset.firstFrameAt = performance.now().toFixed(1);
+    }
+    draw(rects);
+  }
+
+  // ---- Input ----
+
+  // The window pixel under a pointer, at any scale: the picture's box spans the whole frame.
   function at(event) {
-    const box = canvas.getBoundingClientRect();
-    return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
-            Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+    const box = screen.getBoundingClientRect();
+    return [Math.floor((event.clientX - box.left) * kWidth / box.width),
+            Math.floor((event.clientY - box.top) * kHeight / box.height)];
   }
 
-  function wire(module) {
-    canvas.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0) return;
-      // Captured, the release reaches the window even when it happens outside the canvas.
-      canvas.setPointerCapture(event.pointerId);
-      canvas.focus();
+  // The page's own keys; the window never sees them.
+  function pageKey(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return null;
+    const key = event.key.toLowerCase();
+    return key === 'z' || key === 'f' ? key : null;
+  }
+
+  function endPress() {
+    if (driver === null) return;
+    driver = null;
+    module._monostabil_release_mouse(-1, -1);
+  }
+
+  function wireWindowInput() {
+    // The key numbers the module expects; every other key counts as "other".
+    const keyCodes = { ' ': 0, 'Enter': 1, 'Tab': 2, 'Escape': 3 };
+    const otherKey = 4;
+
+    // The first pointer down drives the window until it is lifted; fingers or a palm that
+    // land meanwhile are passed over and never end its press.
+    screen.addEventListener('pointerdown', (event) => {
       event.preventDefault();
+      if (driver !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+      driver = event.pointerId;
+      // Captured, the release reaches the window even when it happens off the picture.
+      screen.setPointerCapture(event.pointerId);
+      screen.focus({ preventScroll: true });
       module._monostabil_press_mouse(...at(event));
     });
-    canvas.addEventListener('pointermove', (event) => {
-      module._monostabil_move_mouse(...at(event));
+    screen.addEventListener('pointermove', (event) => {
+      if (event.pointerId === driver || (driver === null && event.pointerType === 'mouse')) {
+        module._monostabil_move_mouse(...at(event));
+      }
     });
-    canvas.addEventListener('pointerup', (event) => {
-      if (event.button !== 0) return;
+    screen.addEventListener('pointerup', (event) => {
+      if (event.pointerId !== driver) return;
+      driver = null;
       module._monostabil_release_mouse(...at(event));
     });
-    // A press the browser takes back (a touch turned into a gesture) ends off the window.
-    canvas.addEventListener('pointercancel', () => {
-      module._monostabil_release_mouse(-1, -1);
-    });
-    canvas.addEventListener('keydown', (event) => {
+    // A press the browser takes back, or a capture lost on the way, ends off the window.
+    for (const name of ['pointercancel', 'lostpointercapture']) {
+      screen.addEventListener(name, (event) => {
+        if (event.pointerId === driver) endPress();
+      });
+    }
+    // A long touch is the spinner's held arrow, not the browser's menu.
+    screen.addEventListener('contextmenu', (event) => event.preventDefault());
+
+    screen.addEventListener('keydown', (event) => {
+      if (pageKey(event)) return;
       const code = keyCodes[event.key] ?? otherKey;
       // Space and Enter press the button; the page must not scroll.
       if (code === 0 || code === 1) event.preventDefault();
       if (!event.repeat) module._monostabil_press_key(code);
     });
-    canvas.addEventListener('keyup', (event) => {
+    screen.addEventListener('keyup', (event) => {
+      if (pageKey(event)) return;
       const code = keyCodes[event.key] ?? otherKey;
       if (code === 0 || code === 1) event.preventDefault();
       module._monostabil_release_key(code);
     });
+
+    // Out of sight the run waits; nothing ticks on unseen.
+    const showVisibility = () => {
+      if (document.hidden) endPress();
+      module._monostabil_page_visible(document.hidden ? 0 : 1);
+    };
+    document.addEventListener('visibilitychange', showVisibility);
+    if (document.hidden) showVisibility();
   }
 
-  if (typeof WebAssembly !== 'object' || typeof createMonostabil !== 'function') {
-    fail('This browser cannot run the simulator: it needs WebAssembly.');
+  // ---- Toolbar ----
+
+  function fullScreenElement() {
+    return document.fullscreenElement || document.webkitFullscreenElement || null;
+  }
+
+  function toggleExact() {
+    exact = !exact;
+    exactButton.setAttribute('aria-pressed', String(exact));
+    exactButton.title = exact ? 'Přizpůsobit oknu prohlížeče (klávesa Z)'
+                              : 'Skutečná velikost 1:1 (klávesa Z)';
+    place();
+  }
+
+  function toggleFullScreen() {
+    const root = document.documentElement;
+    const request = fullScreenElement()
+      ? (document.exitFullscreen || document.webkitExitFullscreen).call(document)
+      : (root.requestFullscreen || root.webkitRequestFullscreen).call(root);
+    if (request && request.catch) request.catch(() => {});
+  }
+
+  function wireToolbar() {
+    // Clicked or tapped, a button gives the keyboard back to the window.
+    const then = (action) => (event) => {
+      action();
+      if (event.detail > 0) screen.focus({ preventScroll: true });
+    };
+    exactButton.addEventListener('click', then(toggleExact));
+    if (document.fullscreenEnabled || document.webkitFullscreenEnabled) {
+      fullButton.addEventListener('click', then(toggleFullScreen));
+    } else {
+      fullButton.hidden = true;
+    }
+    for (const name of ['fullscreenchange', 'webkitfullscreenchange']) {
+      document.addEventListener(name, () => {
+        const full = fullScreenElement() !== null;
+        fullButton.setAttribute('aria-pressed', String(full));
+        fullButton.title = full ? 'Ukončit celou obrazovku (klávesa F nebo Esc)'
+                                : 'Celá obrazovka (klávesa F)';
+        place();
+      });
+    }
+    document.addEventListener('keydown', (event) => {
+      const key = pageKey(event);
+      if (!key || event.repeat) return;
+      event.preventDefault();
+      if (key === 'z') toggleExact();
+      else if (!fullButton.hidden) toggleFullScreen();
+    });
+    toolbar.classList.add('ready');
+  }
+
+  // ---- Start-up ----
+
+  function fail(text) {
+    if (screen.dataset.state === 'failed') return;
+    message.textContent = text;
+    message.classList.add('failed');
+    message.hidden = false;
+    screen.classList.remove('shown');
+    screen.dataset.state = 'failed';
+  }
+
+  // The module's bytes: embedded in the single-file page, otherwise fetched beside the page
+  // (and compiled while they arrive where the server names them application/wasm).
+  function instantiate(imports, receive) {
+    let bytes;
+    if (embeddedWasm) {
+      const text = atob(embeddedWasm.textContent.trim());
+      bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      bytes = Promise.resolve(bytes);
+    } else {
+      const response = fetch('monostabil.wasm').then((r) => {
+        if (!r.ok) throw new Error(`HTTP ${r.status}`);
+        return r;
+      });
+      bytes = response.then((r) => r.clone().arrayBuffer());
+      bytes.catch(() => {});  // answered below, once it is known which way compiles
+      if (typeof WebAssembly.instantiateStreaming === 'function') {
+        response.then((r) => WebAssembly.instantiateStreaming(r, imports)).then(
+          (result) => receive(result.instance, result.module),
+          // A server that sends the module under another type: compiled once it is all in.
+          () => bytes.then((b) => WebAssembly.instantiate(b, imports)).then(
+            (result) => receive(result.instance, result.module),
+            () => bytes.then(() => fail(kFailures.start), () => fail(kFailures.download))));
+        return {};
+      }
+    }
+    bytes.then((b) => WebAssembly.instantiate(b, imports)).then(
+      (result) => receive(result.instance, result.module),
+      () => bytes.then(() => fail(kFailures.start), () => fail(kFailures.download)));
+    return {};
+  }
+
+  place();
+  window.addEventListener('resize', place);
+  // Dragged to a screen of another pixel density, or zoomed: fitted again.
+  const watchDensity = () => {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => { place(); watchDensity(); }, { once: true });
+  };
+  if (window.matchMedia) watchDensity();
+
+  if (typeof WebAssembly !== 'object' || typeof createMonostabil !== 'function' || !context) {
+    fail(typeof createMonostabil !== 'function' && typeof WebAssembly === 'object'
+      ? (location.protocol === 'file:' ? kFailures.disk : kFailures.download)
+      : kFailures.browser);
     return;
   }
-  createMonostabil({ canvas: canvas }).then((module) => {
+  if (!embeddedWasm && location.protocol === 'file:') {
+    fail(kFailures.disk);
+    return;
+  }
+  createMonostabil({
+    canvas: form,
+    onFrame,
+    instantiateWasm: instantiate,
+    onAbort: () => fail(kFailures.start),
+  }).then((instance) => {
+    module = instance;
     if (!module._monostabil_open()) {
-      fail('The simulator could not start (see the browser console).');
+      fail(kFailures.start);
       return;
     }
-    wire(module);
-    canvas.focus();
+    wireWindowInput();
+    wireToolbar();
+    screen.focus({ preventScroll: true });
     // Milliseconds from the start of loading the page to a window that takes input.
-    canvas.dataset.readyAt = performance.now().toFixed(1);
-    canvas.dataset.state = 'ready';
-  }, (error) => {
-    fail('The simulator could not be loaded: ' + error);
-  });
-})();
+    screen.dataset.readyAt = performance.now().toFixed(1);
+    screen.dataset.state = 'ready';
+    // Kept for opening with no network: only over http(s), where service workers exist.
+    if ('serviceWorker' in navigator && !embeddedWasm && /^https?:$/.test(location.protocol)) {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  }, () => fail(kFailures.start));
+}

@@ -239,4 +239,13 @@ void TForm::FireDueTimers() {
   }
 }
 
+void TForm::RestartTimers() {
+  for (TTimer* t : timers_) {
+    if (t->Enabled()) {
+      t->SetEnabled(false);
+      t->SetEnabled(true);
+    }
+  }
+}
+
 }  // namespace monostabil

@@ -64,6 +64,10 @@ class TForm : public TControl {
   std::optional<int64_t> NextTimerDue() const;
   // Fires every running timer that is due now, each at most once.
   void FireDueTimers();
+  // Every running timer starts its interval afresh from now: a host that held the timers back
+  // for a while (a page out of sight) lets them go on with one interval to the next event,
+  // neither at once nor in a burst.
+  void RestartTimers();
 
   // Called by the toolkit itself.
   void RegisterTimer(TTimer* timer);

@@ -1,6 +1,6 @@
 // The browser program's entry points, called by the page's script: monostabil_open builds the
 // pictures and the window from the compiled-in glyph atlas and shows the first look; the
-// others hand over the canvas's mouse and key events.
+// others hand over the canvas's mouse and key events and tell when the page is out of sight.
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -104,6 +104,17 @@ EMSCRIPTEN_KEEPALIVE void monostabil_press_key(int code) {
 EMSCRIPTEN_KEEPALIVE void monostabil_release_key(int code) {
   if (auto* host = Host()) {
     host->ReleaseKey(monostabil::KeyFromCode(code));
+  }
+}
+
+// 0 while the page is hidden (another tab, a minimised window), 1 when it is seen again.
+EMSCRIPTEN_KEEPALIVE void monostabil_page_visible(int visible) {
+  if (auto* host = Host()) {
+    if (visible) {
+      host->ShowPage();
+    } else {
+      host->HidePage();
+    }
   }
 }
 

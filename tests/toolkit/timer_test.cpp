@@ -116,5 +116,24 @@ TEST(Timer, SwitchedOffAndOnInItsHandlerStartsAFreshInterval) {
   EXPECT_EQ(t.ticks, 5);
 }
 
+// Time that passes with the timers held back (the clock moves, nothing fires), as while the
+// browser page is out of sight: after RestartTimers the next event is one whole interval
+// away, not due at once; a timer that is off stays off.
+TEST(Timer, RestartAfterHeldBackTimeGivesOneWholeInterval) {
+  TimerBench t;
+  TTimer idle{t.bench.form};
+  idle.SetInterval(50);
+  t.timer.SetEnabled(true);
+  t.bench.host.Advance(350);  // ticks at 200, next due at 400
+  t.bench.clock.Set(5000);
+  t.bench.form.RestartTimers();
+  EXPECT_EQ(t.bench.form.NextTimerDue(), 5200);
+  EXPECT_FALSE(idle.Enabled());
+  t.bench.host.Advance(199);
+  EXPECT_EQ(t.ticks, 1);
+  t.bench.host.Advance(1);
+  EXPECT_EQ(t.ticks, 2);
+}
+
 }  // namespace
 }  // namespace monostabil::testing

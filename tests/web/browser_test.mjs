@@ -1,39 +1,37 @@
-// The browser build in Debian's chromium: the page is served from localhost, its canvas must
-// equal the headless desktop frame pixel for pixel at the first look, and a trigger pulse run
-// with real clicks and the browser's own clock must show on the canvas.
+// The browser build in Debian's chromium. The page is served from localhost; its window frame
+// must equal the headless desktop frame pixel for pixel, and what the screen shows must be that
+// frame enlarged (nearest-neighbour at whole scales, sharp bilinear between). Clicks and taps
+// at the scaled places drive the window; the page fits every screen, works offline after one
+// visit and from a single file, stops ticking while hidden and says what went wrong in Czech.
 //
 //   node browser_test.mjs --site build-web --snapshot build/bin/form_snapshot
 //                         [--chromium /usr/bin/chromium] [--screenshots DIR]
+//                         [--only window,layouts,touch,hidden,serving,offline,single,
+//                                 failures,figures]
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, appendFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { request as httpRequest } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { serveFolder } from '../../web/serve.mjs';
+import { LaunchCdpPage } from './cdp_page.mjs';
+import {
+  CanvasFrame, Check, DesktopFrame, failures, Frame, kCDown, kCUp, kHeight, kR3Down, kR3Up,
+  kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue, kTrigger,
+  kTriggerPoint, kUgArea, kWidth, PagePoint, PictureBox, ScreenShot, WaitForStart,
+} from './browser_support.mjs';
 
-const kWidth = 609;
-const kHeight = 577;
 const kCaption = 'Monostabilní obvod';
-const kGzipLimit = 1024 * 1024;
+const kPanel1 = { left: 0, top: 0, width: 113, height: 289 };
 const kInteractiveLimitMs = 1000;
-
-// Window places, as the layout has them.
-const kStartStop = { left: 27, top: 24, width: 59, height: 25 };  // Panel2
-const kTrigger = { left: 8, top: 248, width: 91, height: 25 };     // Button5
-const kTriggerPoint = { x: 53, y: 260 };
-// The upper and lower arrows of UpDown1 (R3) and UpDown2 (C).
-const kR3Up = { x: 100, y: 114 };
-const kR3Down = { x: 100, y: 130 };
-const kCUp = { x: 100, y: 154 };
-const kCDown = { x: 100, y: 170 };
-const kT1Tint = { left: 180, top: 161, width: 41, height: 50 };    // Image26
-const kT2Tint = { left: 480, top: 161, width: 41, height: 49 };    // Image27
-const kUgArea = { left: 16, top: 295, width: 562, height: 41 };    // PaintBox1
-const kSilver = [192, 192, 192];
-const kTintYellow = [255, 255, 128];
-const kTraceBlue = [0, 0, 255];
+const kWireLimit = 80 * 1024;
+// 1.6 Mbit/s both ways and 300 ms from a request to its answer.
+const kSlowLink = { offline: false, latency: 300, downloadThroughput: 200000,
+                    uploadThroughput: 200000 };
+const kWebDir = resolve(dirname(fileURLToPath(import.meta.url)), '../../web');
 
 function Options() {
   const options = { chromium: '/usr/bin/chromium', screenshots: '' };
@@ -49,278 +47,749 @@ function Options() {
   return options;
 }
 
-const failures = [];
-function Check(condition, message) {
-  console.log(`${condition ? 'ok  ' : 'FAIL'} ${message}`);
-  if (!condition) failures.push(message);
+// Chromium as the machine runs it headless.
+const kChromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
+                        '--no-first-run', '--disable-background-networking',
+                        '--disable-component-update', '--disable-sync'];
+
+function Launch(options) {
+  return chromium.launch({ executablePath: options.chromium, headless: true, args: kChromiumFlags });
 }
 
-// A frame as rows of RGB bytes, with a helper to read one pixel.
-class Frame {
-  constructor(rgb) { this.rgb = rgb; }
-  static FromRgba(rgba) {
-    const rgb = Buffer.alloc(kWidth * kHeight * 3);
-    for (let i = 0, j = 0; i < rgb.length; i += 3, j += 4) {
-      rgb[i] = rgba[j]; rgb[i + 1] = rgba[j + 1]; rgb[i + 2] = rgba[j + 2];
-    }
-    return new Frame(rgb);
-  }
-  At(x, y) {
-    const i = (y * kWidth + x) * 3;
-    return [this.rgb[i], this.rgb[i + 1], this.rgb[i + 2]];
-  }
-  // Pixels of `rect` (all of the frame unless given) where this frame and `other` differ.
-  Differences(other, rect = { left: 0, top: 0, width: kWidth, height: kHeight }) {
-    let count = 0;
-    let first = '';
-    for (let y = rect.top; y < rect.top + rect.height; ++y) {
-      for (let x = rect.left; x < rect.left + rect.width; ++x) {
-        const a = this.At(x, y);
-        const b = other.At(x, y);
-        if (a[0] !== b[0] || a[1] !== b[1] || a[2] !== b[2]) {
-          if (count++ === 0) first = ` first at (${x}, ${y}): canvas ${a}, desktop ${b}`;
-        }
-      }
-    }
-    return { count, first };
-  }
-  Count(rect, colour, rowFilter = () => true) {
-    let count = 0;
-    for (let y = rect.top; y < rect.top + rect.height; ++y) {
-      if (!rowFilter(y)) continue;
-      for (let x = rect.left; x < rect.left + rect.width; ++x) {
-        const c = this.At(x, y);
-        if (c[0] === colour[0] && c[1] === colour[1] && c[2] === colour[2]) ++count;
-      }
-    }
-    return count;
-  }
-  RowsWith(rect, colour) {
-    const rows = new Set();
-    for (let y = rect.top; y < rect.top + rect.height; ++y) {
-      if (this.Count({ left: rect.left, top: y, width: rect.width, height: 1 }, colour) > 0) {
-        rows.add(y);
-      }
-    }
-    return rows;
-  }
-}
-
-function DesktopFrame(snapshot, folder, name, ...mode) {
-  const file = join(folder, `${name}.rgb`);
-  execFileSync(snapshot, [file, ...mode], { stdio: 'inherit' });
-  const rgb = readFileSync(file);
-  if (rgb.length !== kWidth * kHeight * 3) {
-    throw new Error(`${file} holds ${rgb.length} bytes, not a ${kWidth} x ${kHeight} frame`);
-  }
-  return new Frame(rgb);
-}
-
-// The canvas's pixels, passed out of the page as base64 text.
-async function CanvasFrame(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('form');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let binary = '';
-    for (let i = 0; i < data.length; i += 0x8000) {
-      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    }
-    return btoa(binary);
-  });
-  const rgba = Buffer.from(base64, 'base64');
-  if (rgba.length !== kWidth * kHeight * 4) {
-    throw new Error(`the canvas gave ${rgba.length} bytes, not ${kWidth} x ${kHeight} pixels`);
-  }
-  return Frame.FromRgba(rgba);
-}
-
-function GzipSizes(site) {
-  const sizes = {};
-  for (const name of ['monostabil.js', 'monostabil.wasm']) {
-    sizes[name] = gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
-  }
-  return sizes;
-}
-
-async function Run(options) {
-  const sizes = GzipSizes(options.site);
-  const total = sizes['monostabil.js'] + sizes['monostabil.wasm'];
-  Check(total < kGzipLimit, `monostabil.js ${sizes['monostabil.js']} B + monostabil.wasm ` +
-                            `${sizes['monostabil.wasm']} B gzipped = ${total} B, under 1 MB`);
-
-  const work = mkdtempSync(join(tmpdir(), 'monostabil-web-'));
-  const server = await serveFolder(options.site, 0);
-  const browser = await chromium.launch({
-    executablePath: options.chromium,
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking'],
-  });
-  try {
-    const firstLook = DesktopFrame(options.snapshot, work, 'first');
-    const running = DesktopFrame(options.snapshot, work, 'running', 'run', '1000');
-    const stepped = DesktopFrame(options.snapshot, work, 'stepped', 'clicks',
-                                 `${kR3Up.x},${kR3Up.y}`, `${kCUp.x},${kCUp.y}`);
-
-    // Three loads, each in a fresh context with an empty cache, as a first visit: the time to
-    // an interactive window is taken as their median, so one load slowed by another program on
-    // this machine does not decide it. The last page goes on to the pixel checks.
-    const url = `http://127.0.0.1:${server.address().port}/`;
-    const readyTimes = [];
-    const pageErrors = [];
-    let page = null;
-    for (let load = 0; load < 3; ++load) {
-      if (page) await page.context().close();
-      const context = await browser.newContext({ viewport: { width: 800, height: 700 } });
-      page = await context.newPage();
-      page.on('pageerror', (error) => pageErrors.push(String(error)));
-      page.on('console', (message) => {
-        if (message.type() === 'error') pageErrors.push(message.text());
-      });
-      await page.goto(url);
-      await page.waitForFunction(() => document.getElementById('form').dataset.state !== undefined,
-                                 null, { timeout: 20000 });
-      const state = await page.evaluate(() => document.getElementById('form').dataset.state);
-      if (state !== 'ready') {
-        Check(false, `the page started the simulator (state ${state}: ${pageErrors.join('; ')})`);
-        return;
-      }
-      readyTimes.push(Number(await page.evaluate(() => document.getElementById('form').dataset.readyAt)));
-    }
-    const median = [...readyTimes].sort((a, b) => a - b)[1];
-    Check(median < kInteractiveLimitMs, `interactive ${median} ms after the page began loading ` +
-                                        `(median of ${readyTimes.join(', ')} ms)`);
-    Check(await page.title() === kCaption, `the page is titled "${kCaption}"`);
-    const canvasSize = await page.evaluate(() => {
-      const canvas = document.getElementById('form');
-      const box = canvas.getBoundingClientRect();
-      return [canvas.width, canvas.height, box.width, box.height];
+async function OpenPage(browser, url, contextOptions, errors) {
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  if (errors) {
+    page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('console', (message) => {
+      if (message.type() === 'error') errors.push(message.text());
     });
-    Check(canvasSize.join() === [kWidth, kHeight, kWidth, kHeight].join(),
-          `the canvas is ${kWidth} x ${kHeight} pixels shown at that size (${canvasSize})`);
+  }
+  if (url) await page.goto(url);
+  return page;
+}
 
-    const first = await CanvasFrame(page);
-    const firstDiff = first.Differences(firstLook);
-    Check(firstDiff.count === 0,
-          `first look equals the desktop's headless frame (${firstDiff.count} pixels differ` +
-          `${firstDiff.first})`);
-    if (options.screenshots) {
-      await page.screenshot({ path: join(options.screenshots, 'web_first_look.png') });
+// ---- The window in the page: first look, spinners, the pulse road, stall, press ----
+
+async function Click(page, x, y) {
+  const point = PagePoint(await PictureBox(page), x, y);
+  await page.mouse.click(point.x, point.y);
+}
+
+// START, power-up, the trigger and a pulse on the Ug trace, with the browser's own clock.
+// `press` clicks or taps a window point.
+async function PulseRoad(page, press, firstLook, label) {
+  const baseline = firstLook.RowsWith(kUgArea, kTraceBlue);
+  await press(kStartPoint.x, kStartPoint.y);
+  // Power-up takes five ticks of 200 ms; the capacitor is then full and takes a trigger.
+  await page.waitForTimeout(1600);
+  const charged = await CanvasFrame(page);
+  Check(charged.Count(kStartStop, kSilver) > 0 && charged.Count(kT1Tint, kTintYellow) > 0 &&
+        charged.Count(kT2Tint, kTintYellow) === 0,
+        `${label}: START runs the circuit (STOP on silver, T1 tinted, T2 not)`);
+  Check(charged.Count(kUgArea, kTraceBlue, (y) => !baseline.has(y)) === 0,
+        `${label}: no Ug pulse before the trigger`);
+  await press(kTriggerPoint.x, kTriggerPoint.y);
+  await page.waitForTimeout(1000);
+  const pulse = await CanvasFrame(page);
+  const pulsePixels = pulse.Count(kUgArea, kTraceBlue, (y) => !baseline.has(y));
+  Check(pulse.Count(kT2Tint, kTintYellow) > 0 && pulse.Count(kT1Tint, kTintYellow) === 0 &&
+        pulsePixels > 0,
+        `${label}: the trigger flips the circuit (T2 tinted, ${pulsePixels} Ug pulse pixels)`);
+  return { baseline, pulse };
+}
+
+async function WindowInPage(browser, url, desktop, options, errors) {
+  // Three loads, each in a fresh context with an empty cache, as a first visit. What the
+  // start costs is the page process's CPU time up to an interactive window (compiling, the
+  // pictures, the first frame): on this shared machine the wall-clock time also counts the
+  // waits for a core, so it is reported beside it but not held to the limit. The median of
+  // the three decides; the last page goes on to the checks.
+  const cpuTimes = [];
+  const readyTimes = [];
+  let page = null;
+  for (let load = 0; load < 3; ++load) {
+    if (page) await page.context().close();
+    page = await OpenPage(browser, null, { viewport: { width: 1280, height: 800 } }, errors);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    await page.goto(url);
+    const state = await WaitForStart(page);
+    if (state !== 'ready') {
+      Check(false, `the page started the simulator (state ${state}: ${errors.join('; ')})`);
+      return;
     }
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    cpuTimes.push(Math.round(metrics.find((m) => m.name === 'ProcessTime').value * 1000));
+    readyTimes.push(Number(await page.evaluate(() => document.getElementById('screen').dataset.readyAt)));
+  }
+  const median = (values) => [...values].sort((a, b) => a - b)[1];
+  Check(median(cpuTimes) < kInteractiveLimitMs,
+        `interactive after ${median(cpuTimes)} ms of the page process's CPU time (median of ` +
+        `${cpuTimes.join(', ')} ms; ${readyTimes.join(', ')} ms of wall-clock time)`);
+  Check(await page.title() === kCaption, `the page is titled "${kCaption}"`);
 
-    // Real clicks: the window's places are offsets within the canvas, wherever the page puts it.
-    const box = await page.locator('#form').boundingBox();
-    const click = (x, y) => page.mouse.click(box.x + x, box.y + y);
+  const first = await CanvasFrame(page);
+  const firstDiff = first.Differences(desktop.firstLook);
+  Check(firstDiff.count === 0,
+        `first look equals the desktop's headless frame (${firstDiff.count} pixels differ` +
+        `${firstDiff.first})`);
 
-    // One step up on each spinner gives the desktop's frame for the same clicks (R3 400 kOhm,
-    // C 60 uF and their pulse length); one step down each brings back the first look.
-    await click(kR3Up.x, kR3Up.y);
-    await click(kCUp.x, kCUp.y);
-    const up = await CanvasFrame(page);
-    const upDiff = up.Differences(stepped);
-    Check(upDiff.count === 0 && up.Differences(firstLook).count > 0,
-          `spinner clicks step R3 and C as on the desktop (${upDiff.count} pixels differ` +
-          `${upDiff.first})`);
-    await click(kR3Down.x, kR3Down.y);
-    await click(kCDown.x, kCDown.y);
-    const back = await CanvasFrame(page);
-    const backDiff = back.Differences(firstLook);
-    Check(backDiff.count === 0, `stepping back restores the first look (${backDiff.count} ` +
-                                `pixels differ${backDiff.first})`);
+  // One step up on each spinner gives the desktop's frame for the same clicks (R3 400 kOhm,
+  // C 60 uF and their pulse length); one step down each brings back the first look.
+  await Click(page, kR3Up.x, kR3Up.y);
+  await Click(page, kCUp.x, kCUp.y);
+  const up = await CanvasFrame(page);
+  const upDiff = up.Differences(desktop.stepped);
+  Check(upDiff.count === 0 && up.Differences(desktop.firstLook).count > 0,
+        `spinner clicks at the scaled places step R3 and C as on the desktop ` +
+        `(${upDiff.count} pixels differ${upDiff.first})`);
+  await Click(page, kR3Down.x, kR3Down.y);
+  await Click(page, kCDown.x, kCDown.y);
+  const backDiff = (await CanvasFrame(page)).Differences(desktop.firstLook);
+  Check(backDiff.count === 0, `stepping back restores the first look (${backDiff.count} ` +
+                              `pixels differ${backDiff.first})`);
 
-    // The pulse road, with the browser's clock.
-    await click(kStartStop.left + 29, kStartStop.top + 12);
-    // Power-up takes five ticks of 200 ms; the capacitor is then full and takes a trigger.
-    await page.waitForTimeout(1600);
-    const charged = await CanvasFrame(page);
-    const stopDiff = charged.Differences(running, kStartStop);
-    Check(stopDiff.count === 0 && charged.Count(kStartStop, kSilver) > 0,
-          `START turned into STOP on silver, as on the desktop (${stopDiff.count} pixels differ` +
-          `${stopDiff.first})`);
-    Check(charged.Count(kT1Tint, kTintYellow) > 0 && charged.Count(kT2Tint, kTintYellow) === 0,
-          'powered up: T1 tinted, T2 not');
+  const { baseline } = await PulseRoad(page, (x, y) => Click(page, x, y), desktop.firstLook,
+                                       'clicks at the scaled places');
+  const running = await CanvasFrame(page);
+  const stopDiff = running.Differences(desktop.running, kStartStop);
+  Check(stopDiff.count === 0, `STOP looks as on the desktop (${stopDiff.count} pixels differ` +
+                              `${stopDiff.first})`);
 
-    const baseline = firstLook.RowsWith(kUgArea, kTraceBlue);
-    const pulseBefore = charged.Count(kUgArea, kTraceBlue, (y) => !baseline.has(y));
-    Check(pulseBefore === 0, `no Ug pulse before the trigger (${pulseBefore} trace pixels off ` +
-                             `the rest row)`);
-
-    await click(kTriggerPoint.x, kTriggerPoint.y);
-    await page.waitForTimeout(1000);
-    const pulse = await CanvasFrame(page);
-    if (options.screenshots) {
-      await page.screenshot({ path: join(options.screenshots, 'web_pulse.png') });
-    }
-    Check(pulse.Count(kT2Tint, kTintYellow) > 0 && pulse.Count(kT1Tint, kTintYellow) === 0,
-          'timing: T2 tinted, T1 not');
-    const pulsePixels = pulse.Count(kUgArea, kTraceBlue, (y) => !baseline.has(y));
-    Check(pulsePixels > 0, `the Ug pulse shows on the top trace (${pulsePixels} trace pixels ` +
-                           `off the rest row)`);
-    Check(pulse.Count(kStartStop, kSilver) > 0, 'still running: STOP on silver');
-
-    // A stall: the page's thread kept busy for a second, five ticks' time. Afterwards the
-    // overdue tick fires once, not five times: the pulse moves left by one sample (2 px).
-    const shift = await page.evaluate(async ({ area, restRows }) => {
-      const context = document.getElementById('form').getContext('2d');
-      const pulseLeft = () => {
-        const data = context.getImageData(area.left, area.top, area.width, area.height).data;
-        for (let x = 0; x < area.width; ++x) {
-          for (let y = 0; y < area.height; ++y) {
-            const i = (y * area.width + x) * 4;
-            if (data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 255 &&
-                !restRows.includes(area.top + y)) return x;
-          }
+  // A stall: the page's thread kept busy for a second, five ticks' time. Afterwards the
+  // overdue tick fires once, not five times: the pulse moves left by one sample (2 px).
+  const shift = await page.evaluate(async ({ area, restRows }) => {
+    const context = document.getElementById('form').getContext('2d');
+    const pulseLeft = () => {
+      const data = context.getImageData(area.left, area.top, area.width, area.height).data;
+      for (let x = 0; x < area.width; ++x) {
+        for (let y = 0; y < area.height; ++y) {
+          const i = (y * area.width + x) * 4;
+          if (data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 255 &&
+              !restRows.includes(area.top + y)) return x;
         }
-        return -1;
-      };
-      const before = pulseLeft();
-      const end = performance.now() + 1000;
-      while (performance.now() < end) { /* the stall */ }
-      // The overdue timeout runs first; the next tick is due only 200 ms after it.
-      await new Promise((resolve) => setTimeout(resolve, 50));
-      return { before, after: pulseLeft() };
-    }, { area: kUgArea, restRows: [...baseline] });
-    Check(shift.before > 0 && shift.before - shift.after === 2,
-          `a one-second stall gives one tick (pulse from x ${shift.before} to ${shift.after})`);
+      }
+      return -1;
+    };
+    const before = pulseLeft();
+    const end = performance.now() + 1000;
+    while (performance.now() < end) { /* the stall */ }
+    // The overdue timeout runs first; the next tick is due only 200 ms after it.
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    return { before, after: pulseLeft() };
+  }, { area: kUgArea, restRows: [...baseline] });
+  Check(shift.before > 0 && shift.before - shift.after === 2,
+        `a one-second stall gives one tick (pulse from x ${shift.before} to ${shift.after})`);
 
-    await click(kStartStop.left + 29, kStartStop.top + 12);
-    const stopped = await CanvasFrame(page);
-    const startDiff = stopped.Differences(firstLook, kStartStop);
-    Check(startDiff.count === 0, `STOP turned back into START as at the first look ` +
-                                 `(${startDiff.count} pixels differ${startDiff.first})`);
+  await Click(page, kStartPoint.x, kStartPoint.y);
+  const stopped = await CanvasFrame(page);
+  const startDiff = stopped.Differences(desktop.firstLook, kStartStop);
+  Check(startDiff.count === 0, `STOP turned back into START as at the first look ` +
+                               `(${startDiff.count} pixels differ${startDiff.first})`);
 
-    // A press on the trigger button shows it pressed while the pointer stays on it; released
-    // off the button it is no click. Held Space presses it as the mouse does.
+  // A press on the trigger button shows it pressed while the pointer stays on it; released
+  // off the button it is no click. Held Space presses it as the mouse does.
+  const box = await PictureBox(page);
+  const idle = await CanvasFrame(page);
+  const on = PagePoint(box, kTriggerPoint.x, kTriggerPoint.y);
+  await page.mouse.move(on.x, on.y);
+  await page.mouse.down();
+  const pressed = await CanvasFrame(page);
+  Check(pressed.Differences(idle, kTrigger).count > 0, 'a mouse press shows the trigger pressed');
+  const off = PagePoint(box, 300, 400);
+  await page.mouse.move(off.x, off.y);
+  Check((await CanvasFrame(page)).Differences(idle, kTrigger).count === 0,
+        'the pointer moved off the button shows it raised');
+  await page.mouse.move(box.x + box.width + 30, box.y + box.height / 2);  // beside the picture
+  await page.mouse.up();
+  Check((await CanvasFrame(page)).Differences(idle).count === 0,
+        'released beside the picture: nothing changed');
+  await page.keyboard.down('Space');
+  const spaceDiff = (await CanvasFrame(page)).Differences(pressed, kTrigger);
+  Check(spaceDiff.count === 0, `held Space shows the trigger pressed as the mouse does ` +
+                               `(${spaceDiff.count} pixels differ${spaceDiff.first})`);
+  await page.keyboard.up('Space');
+  Check((await CanvasFrame(page)).Differences(idle, kTrigger).count === 0,
+        'Space released: the trigger raised');
+  await page.context().close();
+}
+
+// ---- Fit, scale and the mapping of pointers ----
+
+// The frame as sharp bilinear shows it at `width` x `height` device pixels: enlarged
+// nearest-neighbour to the next whole number, then sampled bilinearly at pixel centres.
+function SharpBilinear(frame, width, height) {
+  const whole = Math.ceil(Math.max(width / kWidth, height / kHeight));
+  const bigWidth = kWidth * whole;
+  const bigHeight = kHeight * whole;
+  const out = Buffer.alloc(width * height * 3);
+  const sample = (x, y) => frame.At(Math.floor(Math.min(Math.max(x, 0), bigWidth - 1) / whole),
+                                    Math.floor(Math.min(Math.max(y, 0), bigHeight - 1) / whole));
+  for (let j = 0; j < height; ++j) {
+    const v = (j + 0.5) * bigHeight / height - 0.5;
+    const y0 = Math.floor(v);
+    const fy = v - y0;
+    for (let i = 0; i < width; ++i) {
+      const u = (i + 0.5) * bigWidth / width - 0.5;
+      const x0 = Math.floor(u);
+      const fx = u - x0;
+      const a = sample(x0, y0);
+      const b = sample(x0 + 1, y0);
+      const c = sample(x0, y0 + 1);
+      const d = sample(x0 + 1, y0 + 1);
+      for (let k = 0; k < 3; ++k) {
+        out[(j * width + i) * 3 + k] = Math.round((a[k] * (1 - fx) + b[k] * fx) * (1 - fy) +
+                                                  (c[k] * (1 - fx) + d[k] * fx) * fy);
+      }
+    }
+  }
+  return new Frame(out, width, height);
+}
+
+function NearestNeighbour(frame, scale) {
+  const width = kWidth * scale;
+  const height = kHeight * scale;
+  const out = Buffer.alloc(width * height * 3);
+  for (let j = 0; j < height; ++j) {
+    for (let i = 0; i < width; ++i) {
+      frame.At(Math.floor(i / scale), Math.floor(j / scale)).forEach((v, k) => {
+        out[(j * width + i) * 3 + k] = v;
+      });
+    }
+  }
+  return new Frame(out, width, height);
+}
+
+// How far the browser's picture is from the one computed here, per colour channel. The
+// browser's bilinear sampling rounds its weights, so single values differ a little at the
+// sharpest edges; the limits let that through, while a picture scaled bilinearly from the 1x
+// frame, or through the wrong whole multiple, fails both of them by far.
+function Deviation(a, b) {
+  let largest = 0;
+  let sum = 0;
+  for (let i = 0; i < a.rgb.length; ++i) {
+    const d = Math.abs(a.rgb[i] - b.rgb[i]);
+    largest = Math.max(largest, d);
+    sum += d;
+  }
+  return { largest, mean: sum / a.rgb.length };
+}
+
+async function Screenshot(page, options, name) {
+  if (options.screenshots) await page.screenshot({ path: join(options.screenshots, name) });
+}
+
+async function Layouts(browser, url, desktop, options, errors) {
+  // The picture fills the height, centred, where the screen is wider than the window; the
+  // toolbar sits beside it. On a tall screen the toolbar goes under the picture.
+  const kScreens = [
+    { width: 1920, height: 1080, fills: 'height', shot: 'web_1920x1080.png' },
+    { width: 3840, height: 2160, fills: 'height' },
+    { width: 1280, height: 720, scale: 1.5, fills: 'height', shot: 'web_1280x720_dpr1.5.png' },
+    { width: 1024, height: 768, touch: true, fills: 'height', shot: 'web_tablet_1024x768.png' },
+    { width: 768, height: 1024, touch: true, fills: 'width', shot: 'web_tablet_768x1024.png' },
+  ];
+  for (const screen of kScreens) {
+    const label = `${screen.width} x ${screen.height}${screen.scale ? ` at ${screen.scale}x` : ''}`;
+    const page = await OpenPage(browser, url, {
+      viewport: { width: screen.width, height: screen.height },
+      deviceScaleFactor: screen.scale ?? 1, hasTouch: Boolean(screen.touch),
+      isMobile: false }, errors);
+    if (await WaitForStart(page) !== 'ready') {
+      Check(false, `${label}: the page started`);
+      continue;
+    }
+    const layout = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      const screen = document.getElementById('screen');
+      return { picture: box('screen'), toolbar: box('toolbar'), dpr: devicePixelRatio,
+               canvas: [screen.width, screen.height] };
+    });
+    const { picture, toolbar, dpr, canvas } = layout;
+    const device = (v) => Math.round(v * dpr);
+    const fills = screen.fills === 'height'
+      ? device(picture.top) === 0 && device(picture.height) === device(screen.height) &&
+        Math.abs(picture.left + picture.width / 2 - screen.width / 2) <= 2
+      : Math.abs(picture.left + picture.width / 2 - screen.width / 2) <= 2 &&
+        Math.abs(picture.top + picture.height / 2 - screen.height / 2) <= 2 &&
+        picture.width >= screen.width - 2 * 60 - 1;
+    const aspect = Math.abs(canvas[0] / canvas[1] - kWidth / kHeight) < 0.005;
+    const apart = toolbar.left >= picture.right || toolbar.top >= picture.bottom;
+    const inside = toolbar.right <= screen.width && toolbar.bottom <= screen.height;
+    Check(fills && aspect && apart && inside && canvas[0] === device(picture.width),
+          `${label}: the picture fills the ${screen.fills}, centred, aspect kept, one canvas ` +
+          `pixel per device pixel, the toolbar beside it on the screen (picture ` +
+          `${picture.left.toFixed(1)},${picture.top.toFixed(1)} ${picture.width.toFixed(1)} x ` +
+          `${picture.height.toFixed(1)}, canvas ${canvas}, toolbar ${toolbar.left.toFixed(0)},` +
+          `${toolbar.top.toFixed(0)})`);
+    if (screen.shot) await Screenshot(page, options, screen.shot);
+    await page.context().close();
+  }
+
+  // Where a whole number of device pixels fits per window pixel, the screen shows exactly the
+  // nearest-neighbour enlargement: 2 at 1500 x 1154 CSS pixels, 3 at device pixel ratio 1.5,
+  // 2 at ratio 2. The 1:1 key Z then shows every window pixel on one device pixel. (Checked
+  // at ratio 1 only: under the driver's emulated ratio chromium lays the page out in CSS
+  // pixels and gives a layer whole CSS pixels, and 609 x 577 device pixels are no whole number
+  // of CSS pixels at 1.5 or 2, so chromium itself resamples the picture by a fraction of a
+  // pixel there; a real screen at 150 % or 200 % lays out in device pixels.)
+  for (const [width, height, scale, whole] of [[1500, 1154, 1, 2], [1400, 1154, 1.5, 3],
+                                               [760, 577, 2, 2]]) {
+    const page = await OpenPage(browser, url, { viewport: { width, height },
+                                                deviceScaleFactor: scale }, errors);
+    await WaitForStart(page);
+    const shot = await ScreenShot(page);
+    const expected = NearestNeighbour(desktop.firstLook, whole);
+    const same = shot.width === expected.width && shot.height === expected.height &&
+                 shot.Differences(expected).count === 0;
+    Check(same, `${width} x ${height} at ${scale}x: the screenshot of the picture equals the ` +
+                `${whole}x nearest-neighbour enlargement (${shot.width} x ${shot.height}` +
+                `${same ? '' : `, ${shot.Differences(expected).count} pixels differ`})`);
+    if (scale !== 1) {
+      await page.context().close();
+      continue;
+    }
+    await page.keyboard.press('z');
+    const exact = await ScreenShot(page);
+    const exactSame = exact.width === kWidth && exact.height === kHeight &&
+                      exact.Differences(desktop.firstLook).count === 0;
+    Check(exactSame, `${width} x ${height} at ${scale}x: key Z shows 1:1, one device pixel a ` +
+                     `window pixel (${exact.width} x ${exact.height})`);
+    await page.keyboard.press('z');
+    const back = await page.evaluate(() => document.getElementById('screen').width);
+    Check(back === kWidth * whole, `key Z again fits the picture again (${back} pixels wide)`);
+    await page.context().close();
+  }
+
+  // Full screen by key F and out again by the toolbar's button, which hands the keyboard
+  // back to the picture.
+  {
+    const page = await OpenPage(browser, url, { viewport: { width: 1024, height: 768 } }, errors);
+    await WaitForStart(page);
+    const state = () => page.evaluate(() => ({
+      full: document.fullscreenElement === document.documentElement,
+      pressed: document.getElementById('full-screen').getAttribute('aria-pressed'),
+      pictureHeight: document.getElementById('screen').getBoundingClientRect().height,
+      screenHeight: innerHeight,
+      focus: document.activeElement?.id,
+    }));
+    await page.keyboard.press('f');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    const full = await state();
+    await page.click('#full-screen');
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    const left = await state();
+    Check(full.full && full.pressed === 'true' && full.pictureHeight === full.screenHeight &&
+          !left.full && left.pressed === 'false' && left.focus === 'screen',
+          `key F enters full screen (the picture ${full.pictureHeight} px high on a screen of ` +
+          `${full.screenHeight}), the toolbar button leaves it and gives the keyboard back`);
+    await page.context().close();
+  }
+
+  // Between whole numbers: sharp bilinear, checked against the same scale computed here.
+  for (const [width, height, scale] of [[1920, 1080, 1], [1280, 720, 1.5]]) {
+    const page = await OpenPage(browser, url, { viewport: { width, height },
+                                                deviceScaleFactor: scale }, errors);
+    await WaitForStart(page);
+    const shot = await ScreenShot(page);
+    const expected = SharpBilinear(desktop.firstLook, shot.width, shot.height);
+    const { largest, mean } = Deviation(shot, expected);
+    Check(largest <= 32 && mean <= 0.3,
+          `${width} x ${height} at ${scale}x: the picture (${shot.width} x ${shot.height}) is ` +
+          `the sharp bilinear scale of the frame (largest difference ${largest}, mean ` +
+          `${mean.toFixed(3)} a channel)`);
+    // After a run and STOP, redrawn only where the window changed, it is still the same.
+    await Click(page, kStartPoint.x, kStartPoint.y);
+    await page.waitForTimeout(1300);
+    await Click(page, kStartPoint.x, kStartPoint.y);
+    const frame = await CanvasFrame(page);
+    const redrawn = Deviation(await ScreenShot(page), SharpBilinear(frame, shot.width, shot.height));
+    Check(frame.Differences(desktop.firstLook).count > 0 && redrawn.largest <= 32 &&
+          redrawn.mean <= 0.3,
+          `${width} x ${height} at ${scale}x: redrawn in pieces during a run, the picture is ` +
+          `still the sharp bilinear scale of the frame (largest difference ${redrawn.largest}, ` +
+          `mean ${redrawn.mean.toFixed(3)})`);
+    await page.context().close();
+  }
+
+  // Presses just inside and just outside each edge of the trigger button, at fractional and
+  // whole scales: the button shows pressed exactly when the press is on one of its pixels.
+  const kEdges = [
+    [kTrigger.left, 260, true], [kTrigger.left - 1, 260, false],
+    [kTrigger.left + kTrigger.width - 1, 260, true], [kTrigger.left + kTrigger.width, 260, false],
+    [53, kTrigger.top, true], [53, kTrigger.top - 1, false],
+    [53, kTrigger.top + kTrigger.height - 1, true], [53, kTrigger.top + kTrigger.height, false],
+  ];
+  for (const [width, height, scale] of [[1920, 1080, 1], [1280, 720, 1.5], [3840, 2160, 1],
+                                        [1024, 768, 1], [1500, 1154, 1]]) {
+    const page = await OpenPage(browser, url, { viewport: { width, height },
+                                                deviceScaleFactor: scale }, errors);
+    await WaitForStart(page);
+    const box = await PictureBox(page);
     const idle = await CanvasFrame(page);
-    await page.mouse.move(box.x + kTriggerPoint.x, box.y + kTriggerPoint.y);
-    await page.mouse.down();
-    const pressed = await CanvasFrame(page);
-    Check(pressed.Differences(idle, kTrigger).count > 0, 'a mouse press shows the trigger pressed');
-    await page.mouse.move(box.x + 300, box.y + 400);
-    const slidOff = await CanvasFrame(page);
-    Check(slidOff.Differences(idle, kTrigger).count === 0,
-          'the pointer moved off the button shows it raised');
-    await page.mouse.move(box.x + 300, box.y + 650);  // below the canvas, still captured
-    await page.mouse.up();
-    const released = await CanvasFrame(page);
-    Check(released.Differences(idle).count === 0, 'released off the canvas: nothing changed');
-    await page.keyboard.down('Space');
-    const spaceDown = await CanvasFrame(page);
-    const spaceDiff = spaceDown.Differences(pressed, kTrigger);
-    Check(spaceDiff.count === 0, `held Space shows the trigger pressed as the mouse does ` +
-                                 `(${spaceDiff.count} pixels differ${spaceDiff.first})`);
-    await page.keyboard.up('Space');
-    const spaceUp = await CanvasFrame(page);
-    Check(spaceUp.Differences(idle, kTrigger).count === 0, 'Space released: the trigger raised');
-    Check(pageErrors.length === 0, `no errors in the page (${pageErrors.join('; ')})`);
+    const wrong = [];
+    for (const [x, y, inside] of kEdges) {
+      const point = PagePoint(box, x, y);
+      await page.mouse.move(point.x, point.y);
+      await page.mouse.down();
+      const pressed = (await CanvasFrame(page)).Differences(idle, kTrigger).count > 0;
+      await page.mouse.move(box.x + box.width + 30, box.y + 5);
+      await page.mouse.up();
+      if (pressed !== inside) wrong.push(`(${x}, ${y})`);
+    }
+    Check(wrong.length === 0, `${width} x ${height} at ${scale}x: presses at the edge pixels ` +
+                              `of the trigger land on the right side of the edge` +
+                              `${wrong.length ? ` (wrong at ${wrong.join(' ')})` : ''}`);
+    await page.context().close();
+  }
+}
+
+// ---- Touch ----
+
+async function Touch(browser, url, desktop, errors) {
+  const page = await OpenPage(browser, url, { viewport: { width: 1024, height: 768 },
+                                              hasTouch: true }, errors);
+  await WaitForStart(page);
+  const cdp = await page.context().newCDPSession(page);
+  const box = await PictureBox(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([id, x, y]) => ({ id, x, y, radiusX: 4, radiusY: 4 })) });
+  const at = (x, y) => PagePoint(box, x, y);
+  const beside = { x: box.x + box.width + 70, y: box.y + box.height - 40 };
+
+  // START by a finger while a second finger lands on the diagram and stays after the first
+  // is lifted; then the trigger tapped while a palm rests beside the picture.
+  const tapWithSecondFinger = async (x, y) => {
+    const finger = at(x, y);
+    const other = at(400, 120);
+    await touch('touchStart', [[1, finger.x, finger.y]]);
+    await touch('touchStart', [[1, finger.x, finger.y], [2, other.x, other.y]]);
+    await touch('touchMove', [[1, finger.x, finger.y], [2, other.x + 40, other.y + 30]]);
+    await touch('touchEnd', [[2, other.x + 40, other.y + 30]]);
+    await touch('touchEnd', []);
+  };
+  const tapWithPalmBeside = async (x, y) => {
+    const finger = at(x, y);
+    await touch('touchStart', [[3, beside.x, beside.y]]);
+    await touch('touchStart', [[3, beside.x, beside.y], [4, finger.x, finger.y]]);
+    await touch('touchEnd', [[3, beside.x, beside.y]]);
+    await touch('touchEnd', []);
+  };
+  let taps = 0;
+  await PulseRoad(page, (x, y) => (taps++ === 0 ? tapWithSecondFinger : tapWithPalmBeside)(x, y),
+                  desktop.firstLook, 'taps with a second touch held down');
+  await tapWithSecondFinger(kStartPoint.x, kStartPoint.y);
+  const stopped = (await CanvasFrame(page)).Differences(desktop.firstLook, kStartStop);
+  Check(stopped.count === 0, 'a tap with a second finger down stops the run again');
+
+  // A finger held on the lower arrow of C steps it as a held mouse button does: at once, then
+  // repeating, down to 10 uF (four steps). The control panel shows the values (the traces
+  // still hold the pulse run before).
+  const down = at(kCDown.x, kCDown.y);
+  await touch('touchStart', [[5, down.x, down.y]]);
+  await page.waitForTimeout(1300);
+  await touch('touchEnd', []);
+  const held = await CanvasFrame(page);
+  const heldDiff = held.Differences(desktop.cFourDown, kPanel1);
+  Check(heldDiff.count === 0, `a touch held on C's lower arrow repeats down to 10 uF, as four ` +
+                              `clicks do (${heldDiff.count} pixels differ${heldDiff.first})`);
+  await page.context().close();
+}
+
+// ---- Hidden page ----
+
+async function HiddenPage(options, url, desktop) {
+  const page = await LaunchCdpPage(options.chromium, kChromiumFlags, { width: 1024, height: 768 });
+  try {
+    await page.goto(url);
+    if (await WaitForStart(page) !== 'ready') {
+      Check(false, 'the page started in a browser with throttling on');
+      return;
+    }
+    const { baseline } = await PulseRoad(page, (x, y) => Click(page, x, y), desktop.firstLook,
+                                         'before hiding');
+    await page.setWindowState('minimized');
+    await page.waitForFunction(() => document.hidden);
+    const hidden = await CanvasFrame(page);
+    await page.waitForTimeout(2500);
+    const after = await CanvasFrame(page);
+    Check(after.Differences(hidden).count === 0,
+          'hidden for 2.5 s (the browser slowing hidden pages): no tick, the frame is unchanged');
+    await page.setWindowState('normal');
+    await page.waitForFunction(() => !document.hidden);
+    const shown = await CanvasFrame(page);
+    Check(shown.Differences(hidden).count === 0, 'shown again: nothing was reset');
+    await page.waitForTimeout(500);
+    const resumed = await CanvasFrame(page);
+    const moved = resumed.Count(kUgArea, kTraceBlue, (y) => !baseline.has(y)) > 0 &&
+                  resumed.Differences(shown, kUgArea).count > 0;
+    Check(moved && resumed.Count(kStartStop, kSilver) > 0,
+          'shown again: the run goes on where it stopped (the pulse moves on, STOP on silver)');
   } finally {
-    await browser.close();
+    await page.close();
+  }
+}
+
+// ---- Offline, a new build, the single file ----
+
+function Get(url, headers = {}) {
+  return new Promise((resolveGet, reject) => {
+    httpRequest(url, { headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => resolveGet({ status: response.statusCode,
+                                            headers: response.headers,
+                                            body: Buffer.concat(chunks) }));
+    }).on('error', reject).end();
+  });
+}
+
+async function Serving(url) {
+  const gz = await Get(`${url}monostabil.wasm`, { 'Accept-Encoding': 'gzip, deflate' });
+  const plain = await Get(`${url}monostabil.wasm`);
+  const again = await Get(`${url}monostabil.wasm`, { 'If-None-Match': plain.headers.etag });
+  Check(gz.headers['content-encoding'] === 'gzip' && gz.headers.vary === 'Accept-Encoding' &&
+        gz.headers['content-type'] === 'application/wasm' && gz.body.length < plain.body.length &&
+        plain.headers['content-encoding'] === undefined && again.status === 304,
+        `the server sends gzip where it is taken (${gz.body.length} B against ` +
+        `${plain.body.length} B, Vary: ${gz.headers.vary}) and 304 for a file the browser has`);
+}
+
+async function Offline(browser, site, desktop, errors) {
+  const work = mkdtempSync(join(tmpdir(), 'monostabil-offline-'));
+  const served = join(work, 'site');
+  cpSync(site, served, { recursive: true });
+  let server = await serveFolder(served, 0);
+  const port = server.address().port;
+  const url = `http://127.0.0.1:${port}/`;
+  try {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const page = await context.newPage();
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(url);
+    await WaitForStart(page);
+    const manifest = await (await context.newCDPSession(page)).send('Page.getAppManifest');
+    const parsed = JSON.parse(manifest.data || '{}');
+    Check(manifest.errors.length === 0 && parsed.display === 'standalone' &&
+          parsed.name === kCaption && parsed.icons?.length === 2 &&
+          parsed.translations?.en?.description?.length > 0,
+          `the manifest names the app, in Czech and English, standalone, with icons ` +
+          `(${manifest.errors.map((e) => e.message).join('; ')})`);
+    const firstVersion = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return (await caches.keys()).join();
+    });
+
+    // The network cut: the server gone and the browser offline.
+    await new Promise((closed) => { server.close(closed); server.closeAllConnections(); });
+    await context.setOffline(true);
+    await page.reload();
+    const state = await WaitForStart(page);
+    const offlineFrame = state === 'ready' ? await CanvasFrame(page) : null;
+    Check(offlineFrame !== null && offlineFrame.Differences(desktop.firstLook).count === 0,
+          `with the network cut the page opens again from its service worker (state ${state})`);
+
+    // A new build (a different module script) on the same address: the worker that comes
+    // with it keeps its own copy under a new name and drops the old one.
+    await context.setOffline(false);
+    const module = join(work, 'module');
+    const icons = join(work, 'icons');
+    cpSync(site, module, { recursive: true });
+    appendFileSync(join(module, 'monostabil.js'), '\n// another build\n');
+    cpSync(site, icons, { recursive: true });
+    for (const size of [32, 192, 512]) {
+      cpSync(join(site, `icon-${size}.png`), join(icons, `monostabil-${size}.png`));
+    }
+    execFileSync(process.execPath, [join(kWebDir, 'make-site.mjs'), module, icons, served],
+                 { stdio: 'ignore' });
+    server = await serveFolder(served, port);
+    await page.reload();
+    await WaitForStart(page);
+    let replaced = null;
+    for (let waited = 0; waited < 15000 && !replaced; waited += 100) {
+      const names = await page.evaluate(() => caches.keys());
+      if (names.length === 1 && names[0] !== firstVersion) replaced = names[0];
+      else await page.waitForTimeout(100);
+    }
+    const newScript = await page.evaluate(() => fetch('./').then((r) => r.text()));
+    Check(replaced !== null && newScript.includes('another build'),
+          `a new build replaces the kept copy (${firstVersion} -> ${replaced})`);
+    await context.close();
+  } finally {
     server.close();
+    server.closeAllConnections();
     rmSync(work, { recursive: true, force: true });
   }
 }
 
-const options = Options();
-Run(options).then(() => {
+async function SingleFile(browser, site, desktop, errors) {
+  const page = await OpenPage(browser, pathToFileURL(join(site, 'monostabil.html')).href,
+                              { viewport: { width: 1280, height: 800 } }, errors);
+  const state = await WaitForStart(page);
+  const first = state === 'ready' ? await CanvasFrame(page) : null;
+  Check(first !== null && first.Differences(desktop.firstLook).count === 0,
+        `monostabil.html opens from file:// and shows the first look (state ${state})`);
+  if (first) await PulseRoad(page, (x, y) => Click(page, x, y), desktop.firstLook, 'single file');
+  await page.context().close();
+}
+
+// ---- Failures, said in Czech ----
+
+async function Failures(browser, site, url, errors) {
+  const noModule = mkdtempSync(join(tmpdir(), 'monostabil-broken-'));
+  cpSync(site, noModule, { recursive: true });
+  rmSync(join(noModule, 'monostabil.wasm'));
+  rmSync(join(noModule, 'sw.js'));
+  const server = await serveFolder(noModule, 0);
+  const kCases = [
+    { label: 'index.html opened from the disk', url: pathToFileURL(join(site, 'index.html')).href,
+      says: 'webový server' },
+    { label: 'the module missing on the server', url: `http://127.0.0.1:${server.address().port}/`,
+      says: 'nepodařilo stáhnout' },
+    { label: 'a browser without WebAssembly', url, says: 'Aktualizujte prohlížeč',
+      before: (page) => page.addInitScript(() => { delete window.WebAssembly; }) },
+  ];
+  try {
+    for (const test of kCases) {
+      const page = await OpenPage(browser, null, { viewport: { width: 1024, height: 768 } });
+      if (test.before) await test.before(page);
+      await page.goto(test.url);
+      const state = await WaitForStart(page);
+      const shown = await page.evaluate(() => {
+        const message = document.getElementById('message');
+        const box = message.getBoundingClientRect();
+        const picture = document.getElementById('picture').getBoundingClientRect();
+        return { text: message.hidden ? '' : message.textContent,
+                 inPlace: Math.abs(box.width - picture.width) < 1 && box.height > 100 };
+      });
+      Check(state === 'failed' && shown.text.includes(test.says) && shown.inPlace &&
+            !/[Ee]rror|ASSERTIONS|failed/.test(shown.text),
+            `${test.label}: said in Czech in place of the picture ("${shown.text.slice(0, 60)}…")`);
+      await page.context().close();
+    }
+  } finally {
+    server.close();
+    rmSync(noModule, { recursive: true, force: true });
+  }
+}
+
+// ---- Figures: bytes on the wire and the first frame ----
+
+// One first visit with an empty cache: the bytes received up to the first frame and when it
+// came, optionally over the slow link. The loading placeholder must hold the picture's place.
+async function FirstVisit(browser, url, slow) {
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  if (slow) await cdp.send('Network.emulateNetworkConditions', kSlowLink);
+  let bytes = 0;
+  cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+  await page.goto(url, { waitUntil: 'commit' });
+  // The placeholder as soon as the page has one, until the first frame replaces it.
+  let placeholder = null;
+  for (const end = Date.now() + 20000; Date.now() < end;) {
+    const seen = await page.evaluate(() => {
+      const message = document.getElementById('message');
+      if (!message) return { waiting: true };
+      if (message.hidden) return { gone: true };
+      const box = message.getBoundingClientRect();
+      return { text: message.textContent, width: box.width, height: box.height };
+    }).catch(() => ({ waiting: true }));
+    if (seen.gone) break;
+    if (!seen.waiting && seen.height > 0) {
+      placeholder = seen;
+      break;
+    }
+    await page.waitForTimeout(10);
+  }
+  await WaitForStart(page);
+  const firstFrame = Number(await page.evaluate(
+    () => document.getElementById('screen').dataset.firstFrameAt));
+  const pictureHeight = await page.evaluate(
+    () => document.getElementById('screen').getBoundingClientRect().height);
+  // When the last byte of the module (or of the single file) was in: the network's share.
+  const arrived = await page.evaluate(() => {
+    const wasm = performance.getEntriesByType('resource')
+      .find((entry) => entry.name.endsWith('monostabil.wasm'));
+    return (wasm ?? performance.getEntriesByType('navigation')[0]).responseEnd;
+  });
+  await context.close();
+  return { bytes, firstFrame, placeholder, pictureHeight, arrived: Math.round(arrived) };
+}
+
+async function Figures(browser, url, site) {
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const fromDisk = [];
+  for (let i = 0; i < 3; ++i) {
+    fromDisk.push((await FirstVisit(browser, pathToFileURL(join(site, 'monostabil.html')).href,
+                                    false)).firstFrame);
+  }
+  console.log(`     the single file from file://: first frame after ${median(fromDisk)} ms ` +
+              `(${fromDisk.join(', ')})`);
+  for (const [name, path] of [['the served page', ''], ['the single file served', 'monostabil.html']]) {
+    const quick = [];
+    const slow = [];
+    for (let i = 0; i < 3; ++i) quick.push(await FirstVisit(browser, url + path, false));
+    for (let i = 0; i < 3; ++i) slow.push(await FirstVisit(browser, url + path, true));
+    const bytes = median(slow.map((v) => v.bytes));
+    const quickMs = median(quick.map((v) => v.firstFrame));
+    const slowMs = median(slow.map((v) => v.firstFrame));
+    console.log(`     ${name}: ${bytes} B on the wire to the first frame; first frame after ` +
+                `${quickMs} ms on loopback (${quick.map((v) => v.firstFrame).join(', ')}), ` +
+                `${slowMs} ms at 1.6 Mbit/s and 300 ms (${slow.map((v) => v.firstFrame).join(', ')}; ` +
+                `the last byte in after ${slow.map((v) => v.arrived).join(', ')} ms)`);
+    if (path === '') {
+      Check(bytes < kWireLimit, `the served page takes ${bytes} B on the wire, under ${kWireLimit} B`);
+      const p = slow[0].placeholder;
+      Check(p !== null && p.text.includes('Načítám') &&
+            Math.abs(p.height - slow[0].pictureHeight) < 1 &&
+            Math.abs(p.width / p.height - kWidth / kHeight) < 0.01,
+            `until the first frame a placeholder of the picture's size says it is loading ` +
+            `(${p ? `${p.width.toFixed(0)} x ${p.height.toFixed(0)}` : 'none'})`);
+    }
+  }
+}
+
+async function Run(options) {
+  const work = mkdtempSync(join(tmpdir(), 'monostabil-web-'));
+  const server = await serveFolder(options.site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await Launch(options);
+  const errors = [];
+  try {
+    const snapshot = (...args) => DesktopFrame(options.snapshot, work, ...args);
+    const desktop = {
+      firstLook: snapshot('first'),
+      running: snapshot('running', 'run', '1000'),
+      stepped: snapshot('stepped', 'clicks', `${kR3Up.x},${kR3Up.y}`, `${kCUp.x},${kCUp.y}`),
+      cFourDown: snapshot('c-down', 'clicks', ...Array(4).fill(`${kCDown.x},${kCDown.y}`)),
+    };
+    const sections = {
+      window: () => WindowInPage(browser, url, desktop, options, errors),
+      layouts: () => Layouts(browser, url, desktop, options, errors),
+      touch: () => Touch(browser, url, desktop, errors),
+      hidden: () => HiddenPage(options, url, desktop),
+      serving: () => Serving(url),
+      offline: () => Offline(browser, options.site, desktop, errors),
+      single: () => SingleFile(browser, options.site, desktop, errors),
+      failures: () => Failures(browser, options.site, url, errors),
+      figures: () => Figures(browser, url, options.site),
+    };
+    for (const name of options.only ? options.only.split(',') : Object.keys(sections)) {
+      await sections[name]();
+    }
+    Check(errors.length === 0, `no errors in the pages (${errors.join('; ')})`);
+  } finally {
+    await browser.close();
+    server.close();
+    server.closeAllConnections();
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+Run(Options()).then(() => {
   if (failures.length > 0) {
     console.log(`${failures.length} check(s) failed`);
     process.exit(1);

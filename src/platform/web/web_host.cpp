@@ -14,16 +14,21 @@ namespace {
 // Copies the listed rectangles (x, y, width, height each) of the RGBA frame into the page's
 // canvas. The ImageData is a view on the module's memory, made afresh each time because a
 // grown memory leaves old views detached; putImageData with a dirty rectangle copies only it.
+// The page's onFrame, when it has one, then learns which rectangles changed (it shows the
+// canvas enlarged elsewhere).
 // clang-format off
 EM_JS(void, PutFrameRects, (const uint8_t* rgba, int width, int height, const int32_t* rects,
                             int count), {
   const context = Module['canvas'].getContext('2d');
   const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
   const image = new ImageData(pixels, width, height);
+  const changed = [];
   for (let i = 0; i < count; ++i) {
     const r = (rects >> 2) + i * 4;
     context.putImageData(image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+    changed.push([HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]]);
   }
+  if (Module['onFrame']) Module['onFrame'](changed);
 });
 // clang-format on
 
@@ -73,6 +78,20 @@ void WebHost::ReleaseKey(Key key) {
   Settle();
 }
 
+void WebHost::HidePage() {
+  page_hidden_ = true;
+  CancelTimeout();
+}
+
+void WebHost::ShowPage() {
+  if (!page_hidden_) {
+    return;
+  }
+  page_hidden_ = false;
+  form_->RestartTimers();
+  Settle();
+}
+
 void WebHost::Settle() {
   form_->Compose();
   form_->TakeComposedRects(rects_);
@@ -110,7 +129,7 @@ void WebHost::Present(const std::vector<Rect>& rects) {
 
 void WebHost::ArmTimeout() {
   const auto due = form_->NextTimerDue();
-  if (!due) {
+  if (!due || page_hidden_) {
     CancelTimeout();
     return;
   }

@@ -36,6 +36,11 @@ class WebHost {
   void PressKey(Key key);
   void ReleaseKey(Key key);
 
+  // While the page is out of sight no timer fires, so a run waits instead of crawling on
+  // unseen; shown again, each running timer's next event comes one interval later.
+  void HidePage();
+  void ShowPage();
+
  private:
   // After every event: compose what became invalid, show it, and arm the timeout for the next
   // timer that falls due.
@@ -51,6 +56,7 @@ class WebHost {
   std::vector<Rect> rects_;  // the composed rectangles, kept between events
   long timeout_id_ = 0;
   bool timeout_armed_ = false;
+  bool page_hidden_ = false;
   int64_t timeout_due_ = 0;
 };
 
