@@ -2,14 +2,25 @@
 #include <cstdio>
 #include <string>
 
+#include "artwork/app_icon.h"
 #include "artwork/artwork.h"
 #include "platform/sdl/sdl_host.h"
 #include "toolkit/freetype/freetype_font_provider.h"
 #include "window/tform1.h"
 
+namespace {
+
+// Window managers scale the window's icon to their title bars and task bars; 64 px gives them
+// enough detail to scale down from.
+constexpr int kWindowIconSize = 64;
+
+}  // namespace
+
 int main() {
   using namespace monostabil;
   std::string error;
+  // The name of the installed program and of its menu entry (monostabil.desktop).
+  SetSdlWindowClass("monostabil");
   if (!StartSdlVideo(&error)) {
     std::fprintf(stderr, "monostabil: %s\n", error.c_str());
     return 1;
@@ -25,6 +36,7 @@ int main() {
     const Artwork artwork = DrawArtwork(*fonts);
     SteadyClock clock;
     TForm1 form(clock, *fonts, artwork);
+    form.SetIcon(DrawAppIcon(artwork, kWindowIconSize));
     code = RunSdlWindow(form, &error);
   }
   if (code != 0) {
