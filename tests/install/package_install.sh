@@ -34,7 +34,7 @@ done
 
 readonly package=monostabil
 readonly marker=/var/lib/monostabil-package-test.installed
-readonly lock=/var/lock/monostabil-package-test.lock
+readonly lock=/var/lib/monostabil-package-test.lock
 readonly apt_options=(-y -q -o DPkg::Lock::Timeout=600)
 
 # Installed, or removed with its configuration kept: anything but gone.
@@ -58,6 +58,10 @@ cleanup() {
   return 0
 }
 trap cleanup EXIT
+# Stopped from outside (a timeout, ^C), it still purges: the exit trap runs on the way out.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 exec 9>"$lock"
 flock -w 1200 9 || fail "another run of this test held $lock for 20 minutes"
