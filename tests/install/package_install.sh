@@ -12,6 +12,7 @@
 # ctest hands over BUILD_DIR, APPSTREAM_ID, ICON_SIZES, WINDOW_ICON_CHECK and
 # what the real-window helpers need (common.sh; MONOSTABIL is set here to the installed one).
 
+# shellcheck source-path=SCRIPTDIR
 # shellcheck disable=SC2317  # cleanup runs from the exit trap
 set -euo pipefail
 readonly skip=77
@@ -109,7 +110,8 @@ apt-get install --simulate -q "$deb" >"$out/apt-simulate.log" 2>&1 ||
   fail "apt-get cannot install the package: $(tail -20 "$out/apt-simulate.log")"
 others=$(sed -n 's/^Inst \([^ ]*\) .*/\1/p' "$out/apt-simulate.log" | grep -vx "$package" || true)
 [[ -z "$others" ]] ||
-  fail "installing the package would also install $(echo $others); install them first (scripts/setup.sh)"
+  fail "installing the package would also install ${others//$'\n'/ }; install them first" \
+    "(scripts/setup.sh)"
 touch "$marker"
 DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" "$deb" \
   >"$out/apt-install.log" 2>&1 || fail "apt-get install failed: $(tail -20 "$out/apt-install.log")"
