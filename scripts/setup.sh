@@ -12,6 +12,8 @@ monostabil_packages=(
   libgtest-dev libbenchmark-dev valgrind
   fonts-dejavu-core xfonts-base
   xvfb xdotool x11-apps x11-utils wmctrl openbox strace
+  # The Debian package (package.sh) and its checks.
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 # Emscripten's optimizer runs on node and needs acorn; npm installs the browser test's driver.
 # A node that brings its own npm (as NodeSource's does) must not get Debian's npm besides.

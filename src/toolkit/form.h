@@ -14,6 +14,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/clock.h"
 #include "toolkit/control.h"
+#include "toolkit/rgba_picture.h"
 
 namespace monostabil {
 
@@ -27,6 +28,9 @@ class TForm : public TControl {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
+  // The picture the desktop shows for the window (title bar, task bar); none when empty.
+  const RgbaPicture& Icon() const { return icon_; }
+  void SetIcon(RgbaPicture icon) { icon_ = std::move(icon); }
   Rgb Color() const { return color_; }
   Rgb BackgroundColor() const override { return color_; }
   void SetColor(Rgb c);
@@ -82,6 +86,7 @@ class TForm : public TControl {
   void ComposeRect(const Rect& r);
 
   std::string caption_;
+  RgbaPicture icon_;
   Rgb color_ = clWhite;
   Clock* clock_;
   Bitmap frame_;

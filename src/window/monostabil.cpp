@@ -2,13 +2,24 @@
 #include <cstdio>
 #include <string>
 
+#include "artwork/app_icon.h"
 #include "platform/sdl/sdl_host.h"
 #include "toolkit/freetype/freetype_font_provider.h"
 #include "window/program.h"
 
+namespace {
+
+// Window managers scale the window's icon to their title bars and task bars; 64 px gives them
+// enough detail to scale down from.
+constexpr int kWindowIconSize = 64;
+
+}  // namespace
+
 int main() {
   using namespace monostabil;
   std::string error;
+  // The name of the installed program and of its menu entry (monostabil.desktop).
+  SetSdlWindowClass("monostabil");
   if (!StartSdlVideo(&error)) {
     std::fprintf(stderr, "monostabil: %s\n", error.c_str());
     return 1;
@@ -24,6 +35,7 @@ int main() {
     const Program program(std::move(fonts));
     SteadyClock clock;
     const auto form = program.NewWindow(clock);
+    form->SetIcon(DrawAppIcon(program.Pictures(), kWindowIconSize));
     code = RunSdlWindow(*form, &error);
   }
   if (code != 0) {

@@ -49,6 +49,13 @@ bool StartSdlVideo(std::string* error) {
   return true;
 }
 
+void SetSdlWindowClass(const char* name) {
+  // SDL's X11 and Wayland drivers read these when the video starts; a value the user set
+  // in the environment is kept.
+  setenv("SDL_VIDEO_X11_WMCLASS", name, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", name, 0);
+}
+
 void StopSdlVideo() {
   SDL_Quit();
 }
@@ -91,6 +98,20 @@ int ScreenDepth(SDL_Window* window) {
   return static_cast<int>(SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(window)));
 }
 
+// The form's icon as the window's icon; SDL copies the pixels, so the surface goes at once.
+void ShowIcon(SDL_Window* window, const RgbaPicture& icon) {
+  if (icon.IsEmpty()) {
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (surface != nullptr) {
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  }
+}
+
 class SdlWindow {
  public:
   explicit SdlWindow(TForm& form) : form_(&form) {}
@@ -116,6 +137,7 @@ class SdlWindow {
       return false;
     }
     WriteLatin1WindowName(window_, form_->Caption());
+    ShowIcon(window_, form_->Icon());
     SDL_ShowWindow(window_);
     // The designed place is that of the outer frame; move the client area inside it.
     int top = 0;

@@ -15,6 +15,10 @@ class SteadyClock : public Clock {
   int64_t NowMs() const override;
 };
 
+// Names the window's class (WM_CLASS on X11, the application id on Wayland), by which the
+// desktop matches the window with the program's menu entry. Called before StartSdlVideo.
+void SetSdlWindowClass(const char* name);
+
 // Starts SDL's video; false with `error` set to one line when there is no display.
 bool StartSdlVideo(std::string* error);
 void StopSdlVideo();
