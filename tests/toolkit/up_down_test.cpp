@@ -162,7 +162,7 @@ TEST(SpinnerRepeat, LosingTheWindowWhileHeldEndsThePress) {
   ASSERT_EQ(b.spinner->Position(), 400);
   b.bench.host.LoseFocus();
   EXPECT_FALSE(b.spinner->PressedButton().has_value());
-  EXPECT_EQ(b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y), kButtonLightEdge);
+  EXPECT_EQ(b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y), clBtnLight);
   EXPECT_FALSE(b.bench.form.NextTimerDue().has_value()) << "a stopped window would still wake";
   b.bench.host.Advance(5000);
   EXPECT_EQ(b.spinner->Position(), 400);
