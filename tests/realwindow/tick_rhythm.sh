@@ -30,7 +30,11 @@ forget_started "$tracer"
 awk '/= 0 \(Timeout\)/ && match($0, /<[0-9.]+>/) {
        limit = $0; sub(/.*\], *[0-9]+, */, "", limit); sub(/\).*/, "", limit)
        if (limit + 0 > 0) printf "%.6f\n", $1 + substr($0, RSTART + 1, RLENGTH - 2)
-     }' "$out/waits.log" >"$out/ticks.txt"
+     }' "$out/waits.log" >"$out/waits_ended.txt"
+# SDL may wait a second time for the last millisecond its own clock has not yet counted, so
+# one tick can end two timed-out waits a few milliseconds apart; the later one is the tick.
+awk 'NR > 1 && $1 - previous > 0.05 { print previous } { previous = $1 }
+     END { if (NR > 0) print previous }' "$out/waits_ended.txt" >"$out/ticks.txt"
 
 # A busy machine can keep the program from running for longer than an interval; the ticks it
 # missed then are by design never made up, and the rhythm starts afresh from the late tick. So
