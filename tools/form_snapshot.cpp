@@ -9,9 +9,14 @@
 //                                        look MS milliseconds after START
 //   form_snapshot OUT.png clicks X,Y [X,Y ...]
 //                                        clicks at these window points, no time passing
+//   form_snapshot OUT.png keys KEY [KEY ...]
+//                                        these keys pressed and released, no time passing;
+//                                        KEY is tab, f1, s, i, p, k, up, down, left or right
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/headless/headless_host.h"
 #include "window/desktop_program.h"
@@ -29,6 +34,20 @@ void ShowEverything(TForm1& form) {
   }
   form.indicators.Image59->SetTop(116);
   form.indicators.Image59->SetHeight(25);
+}
+
+std::optional<Key> KeyNamed(const std::string& name) {
+  static const std::pair<const char*, Key> kNames[] = {
+      {"tab", Key::kTab},   {"f1", Key::kF1},       {"s", Key::kLetterS}, {"i", Key::kLetterI},
+      {"p", Key::kLetterP}, {"k", Key::kLetterK},   {"up", Key::kUp},     {"down", Key::kDown},
+      {"left", Key::kLeft}, {"right", Key::kRight},
+  };
+  for (const auto& [text, key] : kNames) {
+    if (name == text) {
+      return key;
+    }
+  }
+  return std::nullopt;
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -60,7 +79,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: form_snapshot OUT.png|OUT.rgb "
-                 "[everything | run MS [trigger-at MS] | clicks X,Y [X,Y ...]]\n");
+                 "[everything | run MS [trigger-at MS] | clicks X,Y [X,Y ...] | keys KEY ...]\n");
     return 2;
   }
   VirtualClock clock;
@@ -90,6 +109,16 @@ int main(int argc, char** argv) {
         return 2;
       }
       host.Click(x, y);
+    }
+  } else if (mode == "keys") {
+    for (int i = 3; i < argc; ++i) {
+      const auto key = KeyNamed(argv[i]);
+      if (!key) {
+        std::fprintf(stderr, "form_snapshot: %s is not a key it knows\n", argv[i]);
+        return 2;
+      }
+      host.PressKey(*key);
+      host.ReleaseKey(*key);
     }
   }
   const std::string out = argv[1];

@@ -33,6 +33,9 @@ GlyphAtlas RecordWindowGlyphs(FontProvider& fonts) {
   form.Compose();
   form.Panel2Click();
   form.Compose();
+  // The list of keys.
+  form.HelpClick();
+  form.Compose();
   return recorder.Recorded();
 }
 

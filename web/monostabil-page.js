@@ -5,7 +5,8 @@
 //
 //   Layout        place(): the picture as large as the stage allows, in whole device pixels
 //   Drawing       draw(): nearest-neighbour, or sharp bilinear at a fractional scale
-//   Input         one pointer at a time drives the window; the page's own keys Z and F
+//   Input         one pointer at a time drives the window; the page's own keys Z and F; the
+//                 window's keys; the pause button
 //   Start-up      loading the module, the first frame, failures in place of the picture
 'use strict';
 
@@ -25,6 +26,9 @@ function startMonostabil() {
   const toolbar = document.getElementById('toolbar');
   const exactButton = document.getElementById('exact-size');
   const fullButton = document.getElementById('full-screen');
+  const pauseButton = document.getElementById('pause');
+  const pauseLabel = pauseButton.querySelector('.label');
+  const pauseIcon = pauseButton.querySelector('path');
   const embeddedWasm = document.getElementById('monostabil-wasm');
   const context = screen.getContext('2d', { alpha: false });
 
@@ -205,10 +209,28 @@ function startMonostabil() {
     module._monostabil_release_mouse(-1, -1);
   }
 
+  // The key numbers the module expects, in its order of keys; every other key is "other".
+  // None of them is one of the page's own keys (Z, F).
+  const keyCodes = {
+    ' ': 0, 'Enter': 1, 'Tab': 2, 'Escape': 3, 'ArrowUp': 4, 'ArrowDown': 5, 'ArrowLeft': 6,
+    'ArrowRight': 7, 'PageUp': 8, 'PageDown': 9, 'F1': 10, '?': 11, 'Pause': 12,
+    'i': 13, 'k': 14, 'p': 15, 's': 16,
+  };
+  const otherKey = 17;
+  // Keys whose own meaning in the browser (scrolling, pressing, its help) the window replaces.
+  const keptFromBrowser = new Set([' ', 'Enter', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
+                                   'ArrowRight', 'PageUp', 'PageDown', 'F1']);
+  const runStates = ['stopped', 'running', 'paused'];
+
+  // A letter counts on its own or with Shift; with Ctrl, Alt or Meta it is the browser's.
+  function keyCode(event) {
+    const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+    if (key.length === 1 && key >= 'a' && key <= 'z' &&
+        (event.ctrlKey || event.altKey || event.metaKey)) return otherKey;
+    return keyCodes[key] ?? otherKey;
+  }
+
   function wireWindowInput() {
-    // The key numbers the module expects; every other key counts as "other".
-    const keyCodes = { ' ': 0, 'Enter': 1, 'Tab': 2, 'Escape': 3 };
-    const otherKey = 4;
 
     // The first pointer down drives the window until it is lifted; fingers or a palm that
     // land meanwhile are passed over and never end its press.
@@ -242,17 +264,20 @@ function startMonostabil() {
 
     screen.addEventListener('keydown', (event) => {
       if (pageKey(event)) return;
-      const code = keyCodes[event.key] ?? otherKey;
-      // Space and Enter press the button; the page must not scroll.
-      if (code === 0 || code === 1) event.preventDefault();
+      const code = keyCode(event);
+      if (keptFromBrowser.has(event.key)) event.preventDefault();
       if (!event.repeat) module._monostabil_press_key(code);
+      showRunState();
     });
     screen.addEventListener('keyup', (event) => {
       if (pageKey(event)) return;
-      const code = keyCodes[event.key] ?? otherKey;
-      if (code === 0 || code === 1) event.preventDefault();
+      const code = keyCode(event);
+      if (keptFromBrowser.has(event.key)) event.preventDefault();
       module._monostabil_release_key(code);
+      showRunState();
     });
+    // START/STOP and the trigger change what the pause button can do.
+    screen.addEventListener('pointerup', showRunState);
 
     // Out of sight the run waits; nothing ticks on unseen.
     const showVisibility = () => {
@@ -261,6 +286,21 @@ function startMonostabil() {
     };
     document.addEventListener('visibilitychange', showVisibility);
     if (document.hidden) showVisibility();
+  }
+
+  // The pause button pauses a running simulation and says when it is paused; while stopped
+  // there is nothing to pause.
+  function showRunState() {
+    const state = runStates[module._monostabil_run_state()] ?? 'stopped';
+    if (screen.dataset.run === state) return;
+    screen.dataset.run = state;
+    const paused = state === 'paused';
+    pauseButton.disabled = state === 'stopped';
+    pauseButton.setAttribute('aria-pressed', String(paused));
+    pauseButton.title = paused ? 'Pozastaveno \u2013 pokra\u010dovat (klávesa P)'
+                               : 'Pozastavit (klávesa P)';
+    pauseLabel.textContent = paused ? 'Pozastaveno \u2013 pokra\u010dovat' : 'Pozastavit';
+    pauseIcon.setAttribute('d', paused ? 'M6 3l12 8-12 8z' : 'M5 3h4v16H5zM13 3h4v16h-4z');
   }
 
   // ---- Toolbar ----
@@ -292,6 +332,11 @@ function startMonostabil() {
       if (event.detail > 0) screen.focus({ preventScroll: true });
     };
     exactButton.addEventListener('click', then(toggleExact));
+    // The pause button does what the key P does, without the keyboard's focus cue.
+    pauseButton.addEventListener('click', then(() => {
+      module._monostabil_pause();
+      showRunState();
+    }));
     if (document.fullscreenEnabled || document.webkitFullscreenEnabled) {
       fullButton.addEventListener('click', then(toggleFullScreen));
     } else {
@@ -391,6 +436,7 @@ function startMonostabil() {
     }
     wireWindowInput();
     wireToolbar();
+    showRunState();
     screen.focus({ preventScroll: true });
     // Milliseconds from the start of loading the page to a window that takes input.
     screen.dataset.readyAt = performance.now().toFixed(1);

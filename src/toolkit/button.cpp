@@ -4,6 +4,32 @@
 
 namespace monostabil {
 
+namespace {
+
+// Every other pixel of the rectangle's edge, starting at its top-left corner: the dotted
+// focus rectangle of desktop buttons.
+void PaintFocusRect(Canvas& canvas, const Rect& r, Rgb color) {
+  for (int x = r.left; x < r.Right(); ++x) {
+    for (int y : {r.top, r.Bottom() - 1}) {
+      if ((x + y - r.left - r.top) % 2 == 0) {
+        canvas.SetPixel(x, y, color);
+      }
+    }
+  }
+  for (int y = r.top + 1; y < r.Bottom() - 1; ++y) {
+    for (int x : {r.left, r.Right() - 1}) {
+      if ((x + y - r.left - r.top) % 2 == 0) {
+        canvas.SetPixel(x, y, color);
+      }
+    }
+  }
+}
+
+// The focus rectangle lies this far inside the button's edge, one pixel clear of the bevel.
+constexpr int kFocusInset = 3;
+
+}  // namespace
+
 void TButton::SetCaption(std::string caption) {
   if (caption == caption_) {
     return;
@@ -75,6 +101,13 @@ void TButton::CancelKeys() {
   SetLook(mouse_down_, mouse_inside_, false);
 }
 
+void TButton::ShowFocusCue() {
+  if (!focus_cue_) {
+    focus_cue_ = true;
+    Invalidate();
+  }
+}
+
 void TButton::Paint(Canvas& canvas) {
   const Rect area{0, 0, Width(), Height()};
   canvas.FillRect(area, clBtnFace);
@@ -85,6 +118,12 @@ void TButton::Paint(Canvas& canvas) {
     const int x = (Width() - font_->TextWidth(caption_text_)) / 2 + shift;
     const int y = (Height() - font_->LineHeight()) / 2 + shift;
     canvas.Text(Point{x, y}, *font_, caption_text_, clWindowText);
+  }
+  if (focus_cue_) {
+    PaintFocusRect(
+        canvas,
+        Rect{kFocusInset, kFocusInset, Width() - 2 * kFocusInset, Height() - 2 * kFocusInset},
+        clWindowText);
   }
 }
 

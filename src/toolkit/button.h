@@ -1,5 +1,6 @@
 // A push button: a caption on a raised face, pressed while the mouse button or the space bar
-// holds it, clicked on release inside it; Enter clicks it at once.
+// holds it, clicked on release inside it; Enter clicks it at once. Once the keyboard has been
+// used, a dotted rectangle inside the face shows that the button has the focus.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@ class TButton : public TControl {
   void SetCaption(std::string caption);
   void SetFont(std::shared_ptr<const Font> font);
   bool Pressed() const { return mouse_down_ ? mouse_inside_ : key_down_; }
+  bool ShowsFocusCue() const { return focus_cue_; }
 
   std::function<void()> OnClick;
 
@@ -29,6 +31,7 @@ class TButton : public TControl {
   void KeyDown(Key key) override;
   void KeyUp(Key key) override;
   void CancelKeys() override;
+  void ShowFocusCue() override;
 
  protected:
   void Paint(Canvas& canvas) override;
@@ -43,6 +46,7 @@ class TButton : public TControl {
   bool mouse_down_ = false;
   bool mouse_inside_ = false;
   bool key_down_ = false;
+  bool focus_cue_ = false;
 };
 
 }  // namespace monostabil

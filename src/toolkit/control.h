@@ -17,7 +17,29 @@ namespace monostabil {
 
 class TForm;
 
-enum class Key { kSpace, kEnter, kTab, kEscape, kOther };
+// The keys the window reads, by what they mean on the keyboard in use: a letter is the letter
+// printed on the key, so the same key works on a Czech and on an English layout. Every other
+// key arrives as kOther.
+enum class Key {
+  kSpace,
+  kEnter,
+  kTab,
+  kEscape,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kPageUp,
+  kPageDown,
+  kF1,
+  kQuestionMark,
+  kPause,
+  kLetterI,
+  kLetterK,
+  kLetterP,
+  kLetterS,
+  kOther,
+};
 
 enum class ControlKind { kGraphic, kWindowed };
 
@@ -91,6 +113,9 @@ class TControl {
   virtual void KeyUp(Key) {}
   // The window lost the keyboard: a key holding the control down ends without a click.
   virtual void CancelKeys() {}
+  // The keyboard has been used: a control that can have the focus shows, from now on, where
+  // the focus is.
+  virtual void ShowFocusCue() {}
   // The second press of a double-click is no click on this kind of control.
   virtual bool SwallowsDoubleClick() const { return true; }
 

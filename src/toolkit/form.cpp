@@ -169,6 +169,12 @@ void TForm::ReleaseMouse(Point p) {
 }
 
 void TForm::PressKey(Key key) {
+  if (key != Key::kOther && focus_ != nullptr) {
+    focus_->ShowFocusCue();
+  }
+  if (OnKeyDown && OnKeyDown(key)) {
+    return;
+  }
   if (focus_ != nullptr && focus_->Showing()) {
     focus_->KeyDown(key);
   }

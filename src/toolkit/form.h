@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ class TForm : public TControl {
   void PressMouse(Point p);
   void MoveMouse(Point p);
   void ReleaseMouse(Point p);
+  // A key goes to the window's own key event first, then, unless the window took it, to the
+  // focused control. Any key but kOther shows the focus cue from then on.
   void PressKey(Key key);
   void ReleaseKey(Key key);
   // The window lost the pointer (or its place on the screen), so the release of a held mouse
@@ -63,6 +66,9 @@ class TForm : public TControl {
   void CancelKeyPress();
   // The control that keyboard presses go to (the window's only tab stop).
   void SetFocusControl(TControl* control) { focus_ = control; }
+  // The window's key event: true when the window acted on the key, which then does not reach
+  // the focused control.
+  std::function<bool(Key)> OnKeyDown;
 
   // Timers. NextTimerDue is the earliest time a running timer falls due.
   std::optional<int64_t> NextTimerDue() const;

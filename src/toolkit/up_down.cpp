@@ -40,8 +40,8 @@ std::optional<UpDownButton> TUpDown::ButtonAt(Point p) const {
   return p.y < kLowerArrowTop ? UpDownButton::btNext : UpDownButton::btPrev;
 }
 
-void TUpDown::Step() {
-  const int delta = *held_ == UpDownButton::btNext ? increment_ : -increment_;
+void TUpDown::Step(UpDownButton arrow) {
+  const int delta = arrow == UpDownButton::btNext ? increment_ : -increment_;
   const int target = std::clamp(static_cast<int>(position_) + delta, static_cast<int>(min_),
                                 static_cast<int>(max_));
   if (target == position_) {
@@ -49,7 +49,14 @@ void TUpDown::Step() {
   }
   position_ = static_cast<int16_t>(target);
   if (OnClick) {
-    OnClick(*held_);
+    OnClick(arrow);
+  }
+}
+
+void TUpDown::ClickArrow(UpDownButton arrow) {
+  // A hidden spinner takes no input, from the mouse or from a key.
+  if (Showing()) {
+    Step(arrow);
   }
 }
 
@@ -65,13 +72,13 @@ void TUpDown::MouseDown(Point p, bool) {
     repeat_->OnTimer = [this] {
       if (held_ && held_inside_) {
         repeat_->SetInterval(kRepeatIntervalMs);
-        Step();
+        Step(*held_);
       }
     };
   }
   repeat_->SetInterval(kRepeatDelayMs);
   repeat_->SetEnabled(true);
-  Step();
+  Step(*held_);
 }
 
 void TUpDown::MouseMove(Point p, bool) {

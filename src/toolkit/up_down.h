@@ -36,6 +36,10 @@ class TUpDown : public TControl {
 
   std::function<void(UpDownButton)> OnClick;
 
+  // One step as a click on that arrow gives it (a key that stands for the arrow): nothing
+  // while the spinner is not showing, nothing at a limit.
+  void ClickArrow(UpDownButton arrow);
+
   bool SwallowsDoubleClick() const override { return false; }
   void MouseDown(Point p, bool repeated) override;
   void MouseMove(Point p, bool inside) override;
@@ -51,7 +55,7 @@ class TUpDown : public TControl {
 
  private:
   std::optional<UpDownButton> ButtonAt(Point p) const;
-  void Step();
+  void Step(UpDownButton arrow);
   void Release();
 
   int16_t min_ = 0;

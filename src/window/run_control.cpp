@@ -6,7 +6,10 @@
 namespace monostabil {
 
 void TForm1::Panel2Click() {
-  Timer1->SetEnabled(!Timer1->Enabled());
+  // A paused run counts as running: STOP ends it as it ends a ticking one.
+  const bool was_running = Running();
+  LeavePause();
+  Timer1->SetEnabled(!was_running);
   if (Timer1->Enabled()) {
     Panel2->SetCaption("STOP");
     Panel2->SetColor(clSilver);

@@ -21,6 +21,10 @@
 
 namespace monostabil {
 
+// The window's caption, and its caption while the run is paused.
+inline constexpr const char* kFormCaption = "Monostabiln\u00ed obvod";
+inline constexpr const char* kPausedCaption = "Monostabiln\u00ed obvod (pozastaveno)";
+
 class TForm1 : public TForm {
  public:
   // The pictures and fonts must outlive the window.
@@ -41,6 +45,19 @@ class TForm1 : public TForm {
   void PaintBox3Paint(TCanvas& canvas);
   void PaintBox4Paint(TCanvas& canvas);
   void PaintBox5Paint(TCanvas& canvas);
+  // The keys of the window (keyboard.cpp): each stands for a click or for one of the three
+  // teaching controls below. True when the key was the window's.
+  bool FormKeyDown(Key key);
+  // Holds a running simulation still without resetting anything, or lets it go on.
+  void PauseClick();
+  // One tick while paused.
+  void StepClick();
+  // Shows or hides the list of keys.
+  void HelpClick();
+
+  // Running: ticking or paused. Paused: running with Timer1 held.
+  bool Running() const { return Timer1->Enabled() || paused_; }
+  bool Paused() const { return paused_; }
 
   // Controls, by the names the rest of the program knows them by.
   TPanel* Panel3 = nullptr;
@@ -76,17 +93,25 @@ class TForm1 : public TForm {
   OverlayControls overlays;
   IndicatorControls indicators;
   std::unique_ptr<TTimer> Timer1;
+  // The list of keys, over the diagram while shown; made when it is first asked for, so a
+  // window whose help is never shown spends nothing on it.
+  TPanel* HelpPanel = nullptr;
+  bool HelpShowing() const { return HelpPanel != nullptr && HelpPanel->Showing(); }
 
   // Finds a control by name anywhere in the window; nullptr if there is none.
   TControl* FindControl(std::string_view name);
 
  private:
   void BuildControls(FontProvider& fonts, const Artwork& artwork);
+  void BuildHelpPanel();
+  void LeavePause();
   void ShowPulseLength();
   void ApplySpinnerLock();
   void RepaintTraces();
 
   CircuitModel model_;
+  bool paused_ = false;
+  FontProvider* fonts_;  // for the list of keys
   std::unique_ptr<Oscillograms> oscillograms_;
 };
 

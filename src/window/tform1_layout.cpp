@@ -60,8 +60,8 @@ const Bitmap& StripPictureOf(const Artwork& art, StripPicture picture) {
 }  // namespace
 
 TForm1::TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork)
-    : TForm("Form1", kDesignedClient, clock) {
-  SetCaption("Monostabiln\u00ed obvod");
+    : TForm("Form1", kDesignedClient, clock), fonts_(&fonts) {
+  SetCaption(kFormCaption);
   SetColor(clWhite);
   BuildControls(fonts, artwork);
   FormCreate();
@@ -231,6 +231,8 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   Timer1->SetInterval(kTickMs);
   Timer1->SetEnabled(false);
   Timer1->OnTimer = [this] { cas(); };
+
+  OnKeyDown = [this](Key key) { return FormKeyDown(key); };
 }
 
 void TForm1::FormCreate() {

@@ -1,6 +1,7 @@
 // The browser program's entry points, called by the page's script: monostabil_open builds the
 // pictures and the window from the compiled-in glyph atlas and shows the first look; the
-// others hand over the canvas's mouse and key events and tell when the page is out of sight.
+// others hand over the canvas's mouse and key events, tell when the page is out of sight and
+// serve the page's pause button.
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -35,20 +36,9 @@ WebHost* Host() {
   return Opened() ? &Opened()->host : nullptr;
 }
 
-// The page numbers the keys it hands over in the order of Key.
+// The page numbers the keys it hands over in the order of Key; any other number is kOther.
 Key KeyFromCode(int code) {
-  switch (code) {
-    case 0:
-      return Key::kSpace;
-    case 1:
-      return Key::kEnter;
-    case 2:
-      return Key::kTab;
-    case 3:
-      return Key::kEscape;
-    default:
-      return Key::kOther;
-  }
+  return code >= 0 && code < static_cast<int>(Key::kOther) ? static_cast<Key>(code) : Key::kOther;
 }
 
 }  // namespace
@@ -116,6 +106,23 @@ EMSCRIPTEN_KEEPALIVE void monostabil_page_visible(int visible) {
       host->HidePage();
     }
   }
+}
+
+// The page's pause button: what the pause key does, without the keyboard's focus cue.
+EMSCRIPTEN_KEEPALIVE void monostabil_pause() {
+  if (auto* host = Host()) {
+    monostabil::Opened()->form->PauseClick();
+    host->Settle();
+  }
+}
+
+// 0 stopped, 1 running, 2 paused: what the page's pause button shows.
+EMSCRIPTEN_KEEPALIVE int monostabil_run_state() {
+  const auto& program = monostabil::Opened();
+  if (!program) {
+    return 0;
+  }
+  return program->form->Paused() ? 2 : program->form->Running() ? 1 : 0;
 }
 
 }  // extern "C"

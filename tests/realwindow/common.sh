@@ -15,6 +15,8 @@ readonly client_width=609
 readonly client_height=577
 readonly designed_left=58
 readonly designed_top=41
+# How many times the window enlarges the form; the zoom test changes it.
+view_zoom=1
 
 fail() {
   echo "FAIL: $*" >&2
@@ -68,11 +70,12 @@ now_ms() {
 }
 
 # Starts Xvfb on a display number it finds free itself and points DISPLAY at it; the screen
-# has 24 bits per pixel unless another depth is given.
+# has 24 bits per pixel unless another depth is given, and is 1024x768 unless a size WxH is
+# given after the depth.
 start_x_server() {
-  local depth=${1:-24} display_file="$out/display" number="" deadline
+  local depth=${1:-24} size=${2:-1024x768} display_file="$out/display" number="" deadline
   : >"$display_file"
-  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp -noreset \
     3>"$display_file" >"$out/xvfb.log" 2>&1 &
   local pid=$!
   started+=("$pid")
@@ -157,8 +160,9 @@ find_client_area() {
   client_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   width=$(sed -n 's/^ *Width: *//p' <<<"$info")
   height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  [[ "$width" == "$client_width" && "$height" == "$client_height" ]] ||
-    fail "the client area is ${width}x${height}, not ${client_width}x${client_height}"
+  local want_width=$((client_width * view_zoom)) want_height=$((client_height * view_zoom))
+  [[ "$width" == "$want_width" && "$height" == "$want_height" ]] ||
+    fail "the client area is ${width}x${height}, not ${want_width}x${want_height}"
   echo "window $window, client area at $client_left,$client_top"
 }
 
@@ -198,11 +202,13 @@ shoot() {
   fi
 }
 
-# Runs screen_check's CHECKS on the screenshot NAME and saves its client area as NAME.png.
+# Runs screen_check's CHECKS on the screenshot NAME and saves its client area as NAME.png (one
+# pixel of each square when the window enlarges the form).
 check() {
   local name=$1
   shift
-  "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" save "$out/$name.png" "$@"
+  "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" zoom "$view_zoom" \
+    save "$out/$name.png" "$@"
 }
 
 # Takes screenshots called NAME until CHECKS all hold on one, for up to `timeout_ms`; fails

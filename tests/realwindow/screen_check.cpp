@@ -14,6 +14,12 @@
 //   lacks COLOUR RECT           no pixel of the rectangle has the colour
 //   pixel X Y COLOUR            that pixel has the colour
 //
+// With `zoom N` right after LEFT TOP the window shows the client area enlarged N times: the
+// screenshot's N*609 x N*577 pixels from LEFT TOP must be squares of N x N pixels of one
+// colour each, and the other checks then read one pixel of each square, in client coordinates.
+// So `zoom 2 equals REF.png` holds exactly when the screen shows REF enlarged twice, nearest
+// neighbour.
+//
 // Every check prints one line. The exit code is 0 when all hold, 1 when any failed and 2 when
 // a file could not be read or the command line is wrong.
 #include <cstdio>
@@ -278,17 +284,38 @@ class Checker {
   Bitmap client_;
 };
 
-// The client area cut out of the screen; nothing if it does not lie wholly on the screen.
-std::optional<Bitmap> ClientArea(const Bitmap& screen, int left, int top) {
-  if (!screen.Bounds().Contains(Rect{left, top, kClientWidth, kClientHeight})) {
+// The client area cut out of the screen, enlarged `zoom` times there: one pixel of each
+// square. Nothing if it does not lie wholly on the screen.
+std::optional<Bitmap> ClientArea(const Bitmap& screen, int left, int top, int zoom) {
+  if (!screen.Bounds().Contains(Rect{left, top, kClientWidth * zoom, kClientHeight * zoom})) {
     return std::nullopt;
   }
   Bitmap client(kClientWidth, kClientHeight);
   for (int y = 0; y < kClientHeight; ++y) {
-    std::memcpy(client.Row(y), screen.Row(top + y) + static_cast<ptrdiff_t>(left) * 3,
-                static_cast<size_t>(client.Stride()));
+    for (int x = 0; x < kClientWidth; ++x) {
+      client.Set(x, y, screen.At(left + x * zoom, top + y * zoom));
+    }
   }
   return client;
+}
+
+// Every square of zoom x zoom screen pixels from (left, top) has one colour.
+Outcome ExactSquares(const Bitmap& screen, int left, int top, int zoom) {
+  for (int y = 0; y < kClientHeight * zoom; ++y) {
+    for (int x = 0; x < kClientWidth * zoom; ++x) {
+      const Rgb corner = screen.At(left + x / zoom * zoom, top + y / zoom * zoom);
+      if (screen.At(left + x, top + y) != corner) {
+        std::printf(
+            "FAIL: the client area enlarged %d times is not made of exact squares: "
+            "screen pixel (%d,%d) is %s, the corner of its square %s\n",
+            zoom, left + x, top + y, Text(screen.At(left + x, top + y)).c_str(),
+            Text(corner).c_str());
+        return Outcome::kFailed;
+      }
+    }
+  }
+  std::printf("ok: the client area is enlarged %d times in exact squares\n", zoom);
+  return Outcome::kHeld;
 }
 
 }  // namespace
@@ -305,16 +332,30 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto origin = Numbers(std::string(argv[2]) + "," + argv[3], 2);
-  const auto client = origin ? ClientArea(*screen, (*origin)[0], (*origin)[1]) : std::nullopt;
+  std::vector<std::string> args(argv + 4, argv + argc);
+  int zoom = 1;
+  if (args.size() >= 2 && args[0] == "zoom") {
+    const auto n = Numbers(args[1], 1);
+    if (!n || (*n)[0] < 1) {
+      std::fprintf(stderr, "screen_check: zoom wants a whole number of 1 or more\n");
+      return 2;
+    }
+    zoom = (*n)[0];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  const auto client = origin ? ClientArea(*screen, (*origin)[0], (*origin)[1], zoom) : std::nullopt;
   if (!client) {
     std::fprintf(stderr,
-                 "screen_check: the client area at %s,%s does not fit on the %dx%d screen\n",
-                 argv[2], argv[3], screen->Width(), screen->Height());
+                 "screen_check: the client area at %s,%s enlarged %d times does not fit on the "
+                 "%dx%d screen\n",
+                 argv[2], argv[3], zoom, screen->Width(), screen->Height());
     return 2;
   }
-  Checker checker(*client);
-  const std::vector<std::string> args(argv + 4, argv + argc);
   bool all_held = true;
+  if (zoom > 1 && ExactSquares(*screen, (*origin)[0], (*origin)[1], zoom) != Outcome::kHeld) {
+    all_held = false;
+  }
+  Checker checker(*client);
   for (size_t i = 0; i < args.size();) {
     switch (checker.Run(args, i)) {
       case Outcome::kHeld:

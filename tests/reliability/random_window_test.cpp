@@ -62,6 +62,7 @@ void Add(Coverage& total, const Coverage& c) {
   total.spinner_steps += c.spinner_steps;
   total.spinner_limits += c.spinner_limits;
   total.stall_ticks += c.stall_ticks;
+  total.steps += c.steps;
 }
 
 // Runs one seeded sequence; on a fault, reports the seed and the shortest list found.
@@ -120,19 +121,22 @@ TEST_P(RandomWindowTest, EveryEventKeepsTheWindowsRules) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
       "shard %d: %d events in %.1f s; %lld ticks, %lld STARTs, %lld STOPs, %lld triggers taken, "
-      "%lld pulses ended, %lld spinner steps (%lld onto a limit), %lld ticks after a stall\n",
+      "%lld pulses ended, %lld spinner steps (%lld onto a limit), %lld ticks after a stall, "
+      "%lld steps while paused\n",
       GetParam(), events_run, seconds, reached.ticks, reached.starts, reached.stops,
       reached.triggers, reached.pulses_ended, reached.spinner_steps, reached.spinner_limits,
-      reached.stall_ticks);
+      reached.stall_ticks, reached.steps);
   RecordProperty("events", events_run);
   // A whole shard of sequences must have reached what it is meant to shake: pulses that ran
-  // to their end, triggers taken, spinners pushed onto their limits, ticks brought by stalls.
+  // to their end, triggers taken, spinners pushed onto their limits, ticks brought by stalls,
+  // steps while paused.
   if (events_run >= kEventsPerSequence * (kDefaultSequences / kShards)) {
     EXPECT_GE(reached.starts, 50);
     EXPECT_GE(reached.triggers, 50);
     EXPECT_GE(reached.pulses_ended, 10);
     EXPECT_GE(reached.spinner_limits, 100);
     EXPECT_GE(reached.stall_ticks, 50);
+    EXPECT_GE(reached.steps, 20);
   }
 }
 

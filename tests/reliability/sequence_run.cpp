@@ -33,7 +33,7 @@ std::string Serialize(const SequenceOutcome& o) {
   const Coverage& c = o.reached;
   out << static_cast<int>(o.kind) << ' ' << o.index << ' ' << c.ticks << ' ' << c.starts << ' '
       << c.stops << ' ' << c.triggers << ' ' << c.pulses_ended << ' ' << c.spinner_steps << ' '
-      << c.spinner_limits << ' ' << c.stall_ticks << '\n'
+      << c.spinner_limits << ' ' << c.stall_ticks << ' ' << c.steps << '\n'
       << o.rule << '\n'
       << o.detail << '\n';
   return out.str();
@@ -45,7 +45,7 @@ SequenceOutcome Parse(const std::string& text) {
   int kind = 0;
   Coverage& c = o.reached;
   in >> kind >> o.index >> c.ticks >> c.starts >> c.stops >> c.triggers >> c.pulses_ended >>
-      c.spinner_steps >> c.spinner_limits >> c.stall_ticks;
+      c.spinner_steps >> c.spinner_limits >> c.stall_ticks >> c.steps;
   in.ignore(1);
   std::getline(in, o.rule);
   std::getline(in, o.detail);

@@ -1,5 +1,6 @@
 #include "window_events.h"
 
+#include <iterator>
 #include <random>
 
 namespace monostabil::testing {
@@ -71,9 +72,19 @@ class Generator {
     Release(p);
   }
 
+  void Type(Key k) {
+    KeyDown(k);
+    KeyUp(k);
+  }
+
+  // Every key the window reads but those of the run (S, P, Pause, K), which have actions of
+  // their own, and the keys it does not read.
   Key AnyKey() {
-    constexpr Key kKeys[] = {Key::kSpace, Key::kEnter, Key::kTab, Key::kEscape, Key::kOther};
-    return kKeys[dice_.Below(5)];
+    constexpr Key kKeys[] = {Key::kSpace,        Key::kEnter,  Key::kTab,      Key::kEscape,
+                             Key::kOther,        Key::kUp,     Key::kDown,     Key::kLeft,
+                             Key::kRight,        Key::kPageUp, Key::kPageDown, Key::kF1,
+                             Key::kQuestionMark, Key::kLetterI};
+    return kKeys[dice_.Below(static_cast<int>(std::size(kKeys)))];
   }
 
   Point AnyTarget() {
@@ -104,7 +115,7 @@ class Generator {
     // Weights of the actions below, in their order. START/STOP is rare, so that runs last
     // long enough for pulses to end and for triggers to fall into every state.
     const int weights[] = {
-        2, 20, 16, 6, 6, 10, 12, 12, 12, 28, light ? 10 : 20, light ? 2 : 4, light ? 4 : 6, 10};
+        2, 20, 16, 6, 6, 10, 12, 12, 12, 28, light ? 10 : 20, light ? 2 : 4, light ? 4 : 6, 10, 3};
     int total = 0;
     for (int w : weights) {
       total += w;
@@ -116,8 +127,12 @@ class Generator {
       ++action;
     }
     switch (action) {
-      case 0:  // START or STOP
-        Click(dice_.In(kPanel2));
+      case 0:  // START or STOP, by mouse or by key
+        if (dice_.OneIn(4)) {
+          Type(Key::kLetterS);
+        } else {
+          Click(dice_.In(kPanel2));
+        }
         break;
       case 1:  // the trigger, by mouse or by key
         if (dice_.OneIn(4)) {
@@ -208,9 +223,29 @@ class Generator {
       case 12:  // the machine is busy for seconds: the overdue tick comes once
         Stall(dice_.Between(1000, 8000));
         break;
-      default:  // a click anywhere, in or out of the window
+      case 13:  // a click anywhere, in or out of the window
         Click(AnyTarget());
         break;
+      default: {  // a pause: time passes, a few steps, perhaps a click; mostly going on after
+        Type(dice_.OneIn(2) ? Key::kLetterP : Key::kPause);
+        for (int n = dice_.Between(0, 6); n > 0; --n) {
+          switch (dice_.Below(4)) {
+            case 0:
+              Advance(dice_.Between(0, 3 * kTickMs));
+              break;
+            case 1:
+              Click(AnyTarget());
+              break;
+            default:
+              Type(Key::kLetterK);
+              break;
+          }
+        }
+        if (!dice_.OneIn(4)) {
+          Type(Key::kLetterP);
+        }
+        break;
+      }
     }
   }
 
@@ -229,6 +264,32 @@ const char* KeyName(Key key) {
       return "tab";
     case Key::kEscape:
       return "escape";
+    case Key::kUp:
+      return "up";
+    case Key::kDown:
+      return "down";
+    case Key::kLeft:
+      return "left";
+    case Key::kRight:
+      return "right";
+    case Key::kPageUp:
+      return "page-up";
+    case Key::kPageDown:
+      return "page-down";
+    case Key::kF1:
+      return "f1";
+    case Key::kQuestionMark:
+      return "question-mark";
+    case Key::kPause:
+      return "pause";
+    case Key::kLetterI:
+      return "i";
+    case Key::kLetterK:
+      return "k";
+    case Key::kLetterP:
+      return "p";
+    case Key::kLetterS:
+      return "s";
     case Key::kOther:
       break;
   }

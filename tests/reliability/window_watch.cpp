@@ -89,34 +89,38 @@ WindowWatch::WindowWatch(HeadlessForm& window) : window_(&window), form_(window.
   // event brought and what the charge bar was when the spinner lock was judged.
   auto cas = std::move(form_->Timer1->OnTimer);
   form_->Timer1->OnTimer = [this, cas = std::move(cas)] {
-    const CircuitModel& model = form_->Model();
-    const int32_t phase = model.DashPhase;
-    const int32_t bar = model.IndicatorLevels.ChargeBarHeight;
+    const CircuitModel before = form_->Model();
     const bool running = form_->Timer1->Enabled();
-    const int32_t phase_state = model.CircuitState;
     cas();
-    ++ticks_;
-    ++coverage_.ticks;
-    if (phase_state == StateTiming && model.CircuitState == StateRecovery) {
-      ++coverage_.pulses_ended;
-    }
-    ticked_since_start_ = true;
-    bar_before_last_tick_ = bar;
-    if (tick_violation_) {
-      return;
-    }
-    if (!running) {
-      tick_violation_ = Violation{"tick-while-stopped", "cas ran while Timer1 was off"};
-    } else if (model.DashPhase != phase % 8 + 1) {
-      tick_violation_ =
-          Violation{"dash-phase", "a tick took DashPhase from " + std::to_string(phase) + " to " +
-                                      std::to_string(model.DashPhase)};
-    }
+    NoteTick(before, running);
   };
 }
 
+void WindowWatch::NoteTick(const CircuitModel& before, bool running) {
+  const CircuitModel& model = form_->Model();
+  ++ticks_;
+  ++coverage_.ticks;
+  if (before.CircuitState == StateTiming && model.CircuitState == StateRecovery) {
+    ++coverage_.pulses_ended;
+  }
+  ticked_since_start_ = true;
+  bar_before_last_tick_ = before.IndicatorLevels.ChargeBarHeight;
+  if (tick_violation_) {
+    return;
+  }
+  if (!running) {
+    tick_violation_ = Violation{"tick-while-stopped", "cas ran while Timer1 was off"};
+  } else if (model.DashPhase != before.DashPhase % 8 + 1) {
+    tick_violation_ =
+        Violation{"dash-phase", "a tick took DashPhase from " + std::to_string(before.DashPhase) +
+                                    " to " + std::to_string(model.DashPhase)};
+  }
+}
+
 void WindowWatch::BeforeEvent() {
-  running_before_ = form_->Timer1->Enabled();
+  running_before_ = form_->Running();
+  paused_before_ = form_->Paused();
+  timer_before_ = form_->Timer1->Enabled();
   due_before_ = form_->Timer1->DueAt();
   ticks_before_ = ticks_;
   model_before_ = form_->Model();
@@ -126,7 +130,14 @@ void WindowWatch::BeforeEvent() {
 }
 
 std::optional<Violation> WindowWatch::AfterEvent(const WindowEvent& event, bool compare_frame) {
-  if (!running_before_ && form_->Timer1->Enabled()) {
+  // The step key runs cas itself, not through Timer1's event: a step is seen here, by the
+  // one place DashPhase moves to. A step that ran no tick or two breaks the dash-phase rule.
+  if (event.kind == EventKind::kKeyDown && event.key == Key::kLetterK && paused_before_ &&
+      form_->Model().DashPhase != model_before_.DashPhase) {
+    NoteTick(model_before_, true);
+    ++coverage_.steps;
+  }
+  if (!running_before_ && form_->Running()) {
     ticked_since_start_ = false;  // START: the spinner lock has not been judged in this run
   }
   Count(event);
@@ -151,13 +162,13 @@ std::optional<Violation> WindowWatch::AfterEvent(const WindowEvent& event, bool 
   if (compare_frame) {
     // Right after a tick the oscillograms show the model too; at other times they may
     // legitimately keep older traces (STOP and a trigger do not repaint them).
-    return CheckFrame(ticked && form_->Timer1->Enabled());
+    return CheckFrame(ticked && form_->Running());
   }
   return std::nullopt;
 }
 
 void WindowWatch::Count(const WindowEvent& event) {
-  const bool running = form_->Timer1->Enabled();
+  const bool running = form_->Running();
   coverage_.starts += running && !running_before_ ? 1 : 0;
   coverage_.stops += !running && running_before_ ? 1 : 0;
   const CircuitModel& now = form_->Model();
@@ -188,8 +199,10 @@ std::optional<Violation> WindowWatch::CheckTimer(const WindowEvent& event) const
                                    std::to_string(now) + " ms");
   }
   const int64_t ticks = ticks_ - ticks_before_;
-  int64_t expected = 0;
-  if (!IsInput(event.kind) && running_before_ && due_before_ <= now) {
+  // The step key brings one tick while paused.
+  int64_t expected =
+      event.kind == EventKind::kKeyDown && event.key == Key::kLetterK && paused_before_ ? 1 : 0;
+  if (!IsInput(event.kind) && timer_before_ && due_before_ <= now) {
     // Idle time brings every tick that falls due, one interval apart; a stall brings one.
     expected = event.kind == EventKind::kAdvance ? (now - due_before_) / kTickMs + 1 : 1;
   }
@@ -205,14 +218,14 @@ std::optional<Violation> WindowWatch::CheckTimer(const WindowEvent& event) const
 
 std::optional<Violation> WindowWatch::CheckPanel2() const {
   const TPanel& p = *form_->Panel2;
-  const bool running = form_->Timer1->Enabled();
+  const bool running = form_->Running();
   const bool look_running =
       p.Caption() == "STOP" && p.Color() == clSilver && p.BevelOuter() == BevelStyle::kLowered;
   const bool look_stopped =
       p.Caption() == "START" && p.Color() == clBtnFace && p.BevelOuter() == BevelStyle::kRaised;
   if ((running ? !look_running : !look_stopped) || p.BevelWidth() != 3) {
-    return Broken("panel2-look", "Panel2 reads \"" + p.Caption() + "\" while Timer1 is " +
-                                     (running ? "on" : "off"));
+    return Broken("panel2-look", "Panel2 reads \"" + p.Caption() + "\" while " +
+                                     (running ? "running" : "stopped"));
   }
   return std::nullopt;
 }
@@ -239,6 +252,10 @@ std::optional<Violation> WindowWatch::CheckNeedles() const {
       return Broken("one-needle", std::string("the ") + meter.name + " meter has " +
                                       std::to_string(count) + " needles visible");
     }
+    // The list of keys lies over the diagram: the screen is read only while it is put away.
+    if (form_->HelpShowing()) {
+      continue;
+    }
     const Needle seen = NeedleShown(frame, meter.left);
     const Needle wanted = shown == m.at_zero  ? Needle::kZero
                           : shown == m.at_mid ? Needle::kMid
@@ -254,7 +271,7 @@ std::optional<Violation> WindowWatch::CheckNeedles() const {
 }
 
 std::optional<Violation> WindowWatch::CheckStopped() const {
-  if (form_->Timer1->Enabled()) {
+  if (form_->Running()) {
     return std::nullopt;
   }
   const IndicatorControls& ind = form_->indicators;
@@ -304,7 +321,7 @@ std::optional<Violation> WindowWatch::CheckChargeBar() const {
                   "the bar lies at " + where + " for ChargeBarHeight " + std::to_string(level));
   }
   const int shown = ChargeBarShown(form_->Frame());
-  if (shown != bar.Height()) {
+  if (!form_->HelpShowing() && shown != bar.Height()) {
     return Broken("charge-bar",
                   "the screen shows a bar of " + std::to_string(shown) + " rows for " + where);
   }
@@ -339,7 +356,7 @@ std::optional<Violation> WindowWatch::CheckSpinners() const {
   }
   // While stopped, and from START until the first tick, both are free; from then on each
   // tick shows them exactly when the bar the tick before left was full.
-  const bool running = form_->Timer1->Enabled();
+  const bool running = form_->Running();
   const bool free = !running || !ticked_since_start_ || bar_before_last_tick_ == kFullBar;
   if (r3.Visible() != free || c.Visible() != free) {
     return Broken("spinner-lock", std::string("spinners ") + (r3.Visible() ? "shown" : "hidden") +
@@ -371,9 +388,12 @@ std::optional<Violation> WindowWatch::CheckInputLeavesModel(const WindowEvent& e
   if (!IsInput(event.kind)) {
     return std::nullopt;
   }
+  if (ticks_ != ticks_before_) {
+    return std::nullopt;  // a step while paused: a tick, which the tick rules cover
+  }
   const CircuitModel& now = form_->Model();
   const CircuitModel& was = model_before_;
-  const bool running = form_->Timer1->Enabled();
+  const bool running = form_->Running();
   if (running && !running_before_) {
     if (now.DashPhase != 1 || now.TickCount != 0 || now.CircuitState != StatePowerUp) {
       return Broken("input-model", "after START DashPhase is " + std::to_string(now.DashPhase) +

@@ -2,8 +2,8 @@
 // broke first. The rules hold whatever the user does: one needle per meter, nothing of a run
 // left on the screen while stopped, the charge bar standing on the lower end of the plates,
 // labels that agree with the spinners, spinners shown exactly as the lock says, every sample
-// inside its oscillogram, ticks only while Timer1 runs and never in bursts, and START/STOP
-// looking like the timer's state.
+// inside its oscillogram, ticks only while Timer1 runs (or one for each step while paused) and
+// never in bursts, and START/STOP looking like the run state (a paused run is running).
 #pragma once
 
 #include <array>
@@ -27,6 +27,7 @@ struct Coverage {
   long long spinner_steps = 0;   // position changes of either spinner
   long long spinner_limits = 0;  // changes that ended at Min or Max
   long long stall_ticks = 0;     // overdue ticks brought by a stall
+  long long steps = 0;           // ticks made by the step key while paused
 };
 
 struct Violation {
@@ -61,6 +62,8 @@ class WindowWatch {
   std::optional<Violation> CheckFrame(bool whole_window);
 
   void Count(const WindowEvent& event);
+  // A tick has run from the model `before`; `running` tells whether it was allowed to.
+  void NoteTick(const CircuitModel& before, bool running);
 
   HeadlessForm* window_;
   TForm1* form_;
@@ -72,7 +75,9 @@ class WindowWatch {
   std::optional<Violation> tick_violation_;
 
   // The window as it was before the event.
-  bool running_before_ = false;
+  bool running_before_ = false;  // ticking or paused
+  bool paused_before_ = false;
+  bool timer_before_ = false;
   int64_t due_before_ = 0;
   int64_t ticks_before_ = 0;
   CircuitModel model_before_;

@@ -1,6 +1,9 @@
 // The keyboard presses the focused button: Space holds it down like the mouse and clicks on
-// release, Enter clicks at once.
+// release, Enter clicks at once. The window sees every key first and may keep it from the
+// button; any key it could read shows the focus rectangle from then on.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "toolkit/button.h"
 #include "toolkit_bench.h"
@@ -81,6 +84,38 @@ TEST(ButtonKeys, FocusLostWhileSpaceHoldsTheButtonGivesNoClick) {
   b.bench.host.PressKey(Key::kSpace);
   b.bench.host.ReleaseKey(Key::kSpace);
   EXPECT_EQ(b.clicks, 1);
+}
+
+TEST(FormKeys, TheWindowSeesEveryKeyFirstAndMayKeepIt) {
+  KeyBench b;
+  std::vector<Key> seen;
+  b.bench.form.OnKeyDown = [&seen](Key key) {
+    seen.push_back(key);
+    return key == Key::kEnter;
+  };
+  b.bench.host.PressKey(Key::kEnter);
+  EXPECT_EQ(b.clicks, 0) << "the window kept Enter, yet the button had it";
+  b.bench.host.PressKey(Key::kSpace);
+  b.bench.host.ReleaseKey(Key::kSpace);
+  EXPECT_EQ(b.clicks, 1);
+  EXPECT_EQ(seen, (std::vector<Key>{Key::kEnter, Key::kSpace}));
+}
+
+TEST(FormKeys, AnyKeyButOtherShowsTheFocusRectangleForGood) {
+  KeyBench b;
+  const Rgb inner_corner = b.bench.Pixel(13, 13);  // three pixels inside the button's corner
+  b.bench.host.PressKey(Key::kOther);
+  EXPECT_FALSE(b.button->ShowsFocusCue());
+  EXPECT_EQ(b.bench.Pixel(13, 13), inner_corner);
+
+  b.bench.host.PressKey(Key::kF1);
+  EXPECT_TRUE(b.button->ShowsFocusCue());
+  EXPECT_EQ(b.bench.Pixel(13, 13), clWindowText);
+  EXPECT_EQ(b.bench.Pixel(14, 13), inner_corner);
+  EXPECT_EQ(b.bench.Pixel(15, 13), clWindowText);
+  // The rectangle's far corner: 30 x 20 button, 24 x 14 rectangle from (13, 13).
+  EXPECT_EQ(b.bench.Pixel(36, 26), clWindowText);
+  EXPECT_EQ(b.clicks, 0);
 }
 
 }  // namespace

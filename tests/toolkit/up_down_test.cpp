@@ -184,3 +184,38 @@ TEST(SpinnerInput, HiddenSpinnerTakesNoPress) {
 
 }  // namespace
 }  // namespace monostabil::testing
+
+namespace monostabil::testing {
+namespace {
+
+// A key that stands for an arrow steps as a click on it does: once, silently at a limit, and
+// not at all while the spinner is hidden, also when only its parent is.
+TEST(SpinnerClickArrow, StepsAsAClickOnTheArrowDoes) {
+  SpinnerBench b(100, 500, 100, 400);
+  const Rgb upper_released = b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y);
+  b.spinner->ClickArrow(UpDownButton::btNext);
+  EXPECT_EQ(b.spinner->Position(), 500);
+  EXPECT_FALSE(b.spinner->PressedButton().has_value());
+  EXPECT_EQ(b.bench.Pixel(kUpperArrowCorner.x, kUpperArrowCorner.y), upper_released);
+  b.spinner->ClickArrow(UpDownButton::btNext);
+  b.spinner->ClickArrow(UpDownButton::btPrev);
+  EXPECT_EQ(b.events, (std::vector<int>{500, 400}));
+
+  b.spinner->SetVisible(false);
+  b.spinner->ClickArrow(UpDownButton::btPrev);
+  EXPECT_EQ(b.spinner->Position(), 400);
+
+  // Inside a hidden panel the spinner is visible itself but not showing.
+  SpinnerBench nested(0, 10, 1, 5);
+  TPanel* panel = nested.bench.PutFlatPanel(&nested.bench.form, clWhite, Rect{0, 0, 40, 40});
+  auto inner = std::make_unique<TUpDown>("Inner");
+  inner->SetMax(10);
+  inner->SetPosition(5);
+  TUpDown* spinner = nested.bench.Put(panel, std::move(inner), Rect{2, 2, 17, 25});
+  panel->SetVisible(false);
+  spinner->ClickArrow(UpDownButton::btNext);
+  EXPECT_EQ(spinner->Position(), 5);
+}
+
+}  // namespace
+}  // namespace monostabil::testing

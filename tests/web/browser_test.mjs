@@ -1,8 +1,9 @@
 // The browser build in Debian's chromium. The page is served from localhost; its window frame
 // must equal the headless desktop frame pixel for pixel, and what the screen shows must be that
 // frame enlarged (nearest-neighbour at whole scales, sharp bilinear between). Clicks and taps
-// at the scaled places drive the window; the page fits every screen, works offline after one
-// visit and from a single file, stops ticking while hidden and says what went wrong in Czech.
+// at the scaled places drive the window; the keys and the pause button work as on the desktop;
+// the page fits every screen, works offline after one visit and from a single file, stops
+// ticking while hidden and says what went wrong in Czech.
 //
 //   node browser_test.mjs --site build-web --snapshot build/bin/form_snapshot
 //                         [--chromium /usr/bin/chromium] [--screenshots DIR]
@@ -26,6 +27,9 @@ import {
 
 const kCaption = 'Monostabilní obvod';
 const kPanel1 = { left: 0, top: 0, width: 113, height: 289 };
+const kOscillograms = { left: 0, top: 292, width: 609, height: 285 };
+const kAboveOscillograms = { left: 0, top: 0, width: 609, height: 292 };
+const kPausedTitle = 'Monostabilní obvod (pozastaveno)';
 const kInteractiveLimitMs = 1000;
 const kWireLimit = 80 * 1024;
 // 1.6 Mbit/s both ways and 300 ms from a request to its answer.
@@ -188,10 +192,17 @@ async function WindowInPage(browser, url, desktop, options, errors) {
   Check(startDiff.count === 0, `STOP turned back into START as at the first look ` +
                                `(${startDiff.count} pixels differ${startDiff.first})`);
 
+  // The first key the window reads (Escape, with nothing to close) shows the focus rectangle
+  // on the trigger button, as on the desktop; nothing else changes.
+  await page.keyboard.press('Escape');
+  const idle = await CanvasFrame(page);
+  const focusDiff = idle.Differences(stopped);
+  Check(focusDiff.count > 0 && idle.Differences(stopped, kTrigger).count === focusDiff.count,
+        `a key shows the focus rectangle on the trigger button (${focusDiff.count} pixels)`);
+
   // A press on the trigger button shows it pressed while the pointer stays on it; released
   // off the button it is no click. Held Space presses it as the mouse does.
   const box = await PictureBox(page);
-  const idle = await CanvasFrame(page);
   const on = PagePoint(box, kTriggerPoint.x, kTriggerPoint.y);
   await page.mouse.move(on.x, on.y);
   await page.mouse.down();
@@ -210,8 +221,53 @@ async function WindowInPage(browser, url, desktop, options, errors) {
   Check(spaceDiff.count === 0, `held Space shows the trigger pressed as the mouse does ` +
                                `(${spaceDiff.count} pixels differ${spaceDiff.first})`);
   await page.keyboard.up('Space');
-  Check((await CanvasFrame(page)).Differences(idle, kTrigger).count === 0,
-        'Space released: the trigger raised');
+  const spaceUp = await CanvasFrame(page);
+  Check(spaceUp.Differences(idle, kTrigger).count === 0, 'Space released: the trigger raised');
+
+  // The keys run through the window's own code: F1 shows the list of keys as the desktop
+  // does (the oscillograms still hold the last run's traces, so they are left out).
+  await page.keyboard.press('F1');
+  const helpDiff = (await CanvasFrame(page)).Differences(desktop.helpShown, kAboveOscillograms);
+  Check(helpDiff.count === 0, `F1 shows the list of keys as on the desktop (${helpDiff.count} ` +
+                              `pixels differ${helpDiff.first})`);
+  await page.keyboard.press('F1');
+  Check((await CanvasFrame(page)).Differences(spaceUp).count === 0, 'F1 again hides it');
+
+  // The pause button sits in the toolbar beside the page's own buttons.
+  const pauseButton = page.locator('#toolbar #pause');
+  Check(await pauseButton.isDisabled(), 'the pause button waits while stopped');
+  await page.keyboard.press('s');
+  await page.waitForTimeout(700);
+  Check(!(await pauseButton.isDisabled()), 'S started the run: the pause button can pause');
+  await page.keyboard.press('p');
+  const pausedTitle = await page.title();
+  const pausedText = await pauseButton.textContent();
+  Check(pausedTitle === kPausedTitle, `P paused: the title reads "${pausedTitle}"`);
+  Check(pausedText.startsWith('Pozastaveno') &&
+        await pauseButton.getAttribute('aria-pressed') === 'true',
+        `the pause button says it is paused ("${pausedText}")`);
+  const frozen = await CanvasFrame(page);
+  await Screenshot(page, options, 'web_paused.png');
+  await page.waitForTimeout(700);
+  Check((await CanvasFrame(page)).Differences(frozen).count === 0,
+        'paused, the picture holds still');
+  await page.keyboard.press('k');
+  const afterStep = await CanvasFrame(page);
+  Check(afterStep.Differences(frozen, kOscillograms).count > 0, 'K stepped one tick');
+  await page.waitForTimeout(500);
+  Check((await CanvasFrame(page)).Differences(afterStep).count === 0,
+        'after the step it is still paused');
+  await pauseButton.click();
+  Check(await page.title() === kCaption &&
+        await pauseButton.getAttribute('aria-pressed') === 'false',
+        'the pause button went on: the title and the button say so');
+  await page.waitForTimeout(500);
+  Check((await CanvasFrame(page)).Differences(afterStep, kOscillograms).count > 0,
+        'the run goes on after the pause button');
+  Check(await page.evaluate(() => document.activeElement.id) === 'screen',
+        'the picture keeps the keyboard after the pause button');
+  await page.keyboard.press('s');
+  Check(await pauseButton.isDisabled(), 'S stopped the run');
   await page.context().close();
 }
 
@@ -765,6 +821,7 @@ async function Run(options) {
       running: snapshot('running', 'run', '1000'),
       stepped: snapshot('stepped', 'clicks', `${kR3Up.x},${kR3Up.y}`, `${kCUp.x},${kCUp.y}`),
       cFourDown: snapshot('c-down', 'clicks', ...Array(4).fill(`${kCDown.x},${kCDown.y}`)),
+      helpShown: snapshot('help', 'keys', 'f1'),
     };
     const sections = {
       window: () => WindowInPage(browser, url, desktop, options, errors),

@@ -1,6 +1,7 @@
 // The browser build's text: the glyph atlas recorded from FreeType must draw the window
-// exactly as FreeType does, in the first look, for every spinner value and through a whole
-// trigger pulse; a damaged atlas is refused, and what the atlas lacks draws nothing.
+// exactly as FreeType does, in the first look, for every spinner value, through a whole
+// trigger pulse and in the list of keys; a damaged atlas is refused, and what the atlas lacks
+// draws nothing.
 #include "toolkit/atlas/glyph_atlas.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,12 @@ class WindowTwins : public ::testing::Test {
     freetype_.host->Click(x, y);
     atlas_host_->Click(x, y);
   }
+  void Type(Key key) {
+    freetype_.host->PressKey(key);
+    freetype_.host->ReleaseKey(key);
+    atlas_host_->PressKey(key);
+    atlas_host_->ReleaseKey(key);
+  }
   void Ticks(int ticks) {
     freetype_.Ticks(ticks);
     atlas_host_->Advance(200 * static_cast<int64_t>(ticks));
@@ -169,6 +176,12 @@ TEST_F(WindowTwins, TheRoadOfATriggerPulseIsTheSame) {
   Click(*freetype_.form->Panel2);  // STOP
   EXPECT_TRUE(FramesEqual()) << "after STOP";
   EXPECT_EQ(atlas_form_->Panel2->Caption(), "START");
+}
+
+TEST_F(WindowTwins, TheListOfKeysIsTheSame) {
+  Type(Key::kF1);
+  EXPECT_TRUE(freetype_.form->HelpShowing());
+  EXPECT_TRUE(FramesEqual());
 }
 
 // One face with two glyphs, written out: the reader's error paths work on its bytes.

@@ -16,6 +16,7 @@
 #include "platform/sdl/video_start_failure.h"
 #include "platform/sdl/x_error_filter.h"
 #include "platform/sdl/x_held_buttons.h"
+#include "platform/sdl/zoom_view.h"
 
 namespace monostabil {
 
@@ -138,7 +139,11 @@ class SdlWindow {
     }
     WriteLatin1WindowName(window_, form_->Caption());
     ShowIcon(window_, form_->Icon());
+    shown_caption_ = form_->Caption();
     SDL_ShowWindow(window_);
+    // The question mark sits on different keys on different layouts; it is read from the text
+    // the keys type.
+    SDL_StartTextInput();
     // The designed place is that of the outer frame; move the client area inside it.
     int top = 0;
     int left = 0;
@@ -156,6 +161,7 @@ class SdlWindow {
     bool whole_window = true;
     for (;;) {
       form_->Compose();
+      ShowCaption();
       if (!Present(whole_window, error)) {
         return 1;
       }
@@ -243,21 +249,27 @@ class SdlWindow {
         }
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          form_->PressMouse(Point{e.button.x, e.button.y});
+          form_->PressMouse(WindowToForm(view_, Point{e.button.x, e.button.y}));
         }
         return Outcome::kNone;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          form_->ReleaseMouse(Point{e.button.x, e.button.y});
+          form_->ReleaseMouse(WindowToForm(view_, Point{e.button.x, e.button.y}));
         }
         return Outcome::kNone;
       case SDL_MOUSEMOTION:
-        form_->MoveMouse(Point{e.motion.x, e.motion.y});
+        form_->MoveMouse(WindowToForm(view_, Point{e.motion.x, e.motion.y}));
         return Outcome::kNone;
       case SDL_KEYDOWN:
-        if (e.key.repeat == 0) {
-          form_->PressKey(KeyOf(e.key.keysym.sym));
+        // A held key repeats; the window and the view act on its first press only.
+        last_key_repeated_ = e.key.repeat != 0;
+        if (last_key_repeated_) {
+          return Outcome::kNone;
         }
+        if (ViewKey(e.key.keysym)) {
+          return Outcome::kRedrawAll;
+        }
+        form_->PressKey(KeyOf(e.key.keysym));
         return Outcome::kNone;
       case SDL_KEYUP:
         // When the window loses the keyboard, SDL releases every key it saw held, before it
@@ -266,7 +278,14 @@ class SdlWindow {
         if (SDL_GetKeyboardFocus() != window_) {
           form_->CancelKeyPress();
         } else {
-          form_->ReleaseKey(KeyOf(e.key.keysym.sym));
+          form_->ReleaseKey(KeyOf(e.key.keysym));
+        }
+        return Outcome::kNone;
+      case SDL_TEXTINPUT:
+        // The text of the key press just handled; a held key types it again and again.
+        if (std::strcmp(e.text.text, "?") == 0 && !last_key_repeated_) {
+          form_->PressKey(Key::kQuestionMark);
+          form_->ReleaseKey(Key::kQuestionMark);
         }
         return Outcome::kNone;
       default:
@@ -280,8 +299,11 @@ class SdlWindow {
     return SDL_PeepEvents(&release, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONUP, SDL_MOUSEBUTTONUP) > 0;
   }
 
-  static Key KeyOf(SDL_Keycode sym) {
-    switch (sym) {
+  // Letters count only on their own or with Shift: with Ctrl, Alt or the system key they are
+  // the desktop's shortcuts.
+  static Key KeyOf(const SDL_Keysym& keysym) {
+    const bool shortcut = (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+    switch (keysym.sym) {
       case SDLK_SPACE:
         return Key::kSpace;
       case SDLK_RETURN:
@@ -291,6 +313,30 @@ class SdlWindow {
         return Key::kTab;
       case SDLK_ESCAPE:
         return Key::kEscape;
+      case SDLK_UP:
+        return Key::kUp;
+      case SDLK_DOWN:
+        return Key::kDown;
+      case SDLK_LEFT:
+        return Key::kLeft;
+      case SDLK_RIGHT:
+        return Key::kRight;
+      case SDLK_PAGEUP:
+        return Key::kPageUp;
+      case SDLK_PAGEDOWN:
+        return Key::kPageDown;
+      case SDLK_F1:
+        return Key::kF1;
+      case SDLK_PAUSE:
+        return Key::kPause;
+      case SDLK_i:
+        return shortcut ? Key::kOther : Key::kLetterI;
+      case SDLK_k:
+        return shortcut ? Key::kOther : Key::kLetterK;
+      case SDLK_p:
+        return shortcut ? Key::kOther : Key::kLetterP;
+      case SDLK_s:
+        return shortcut ? Key::kOther : Key::kLetterS;
       default:
         return Key::kOther;
     }
@@ -305,6 +351,8 @@ class SdlWindow {
     }
     const std::string no_surface = SdlError();
     const Bitmap& frame = form_->Frame();
+    // Enlarged pixels stay sharp squares.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ != nullptr) {
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
@@ -322,9 +370,101 @@ class SdlWindow {
     return false;
   }
 
-  // Copies the composed rectangles of the frame into the window and shows them. Beyond the
-  // form the window is white; a window smaller than the form shows its top-left part. False
-  // (with `error` set) when SDL fails to show them.
+  // The keys of the view, which change how large the window shows the form and nothing in it:
+  // Ctrl with plus, minus or 0 and F11. True when the key was one of them.
+  bool ViewKey(const SDL_Keysym& keysym) {
+    if (keysym.sym == SDLK_F11 && (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+      SetFullScreen(!full_screen_);
+      return true;
+    }
+    if ((keysym.mod & KMOD_CTRL) == 0) {
+      return false;
+    }
+    // Plus is a key of its own on a Czech keyboard and Shift with = on an English one; 0 is
+    // found by the key's place, as a Czech keyboard types it with Shift.
+    switch (keysym.sym) {
+      case SDLK_PLUS:
+      case SDLK_EQUALS:
+      case SDLK_KP_PLUS:
+        SetZoom(zoom_ + 1);
+        return true;
+      case SDLK_MINUS:
+      case SDLK_KP_MINUS:
+        SetZoom(zoom_ - 1);
+        return true;
+      case SDLK_KP_0:
+        SetZoom(1);
+        return true;
+      default:
+        break;
+    }
+    if (keysym.scancode == SDL_SCANCODE_0) {
+      SetZoom(1);
+      return true;
+    }
+    return false;
+  }
+
+  // A new zoom of the window, between 1 and as large as the screen holds the window with its
+  // frame. In full screen the zoom is the screen's, and these keys change nothing.
+  void SetZoom(int zoom) {
+    if (full_screen_) {
+      return;
+    }
+    const Rect& form = form_->Frame().Bounds();
+    zoom = std::clamp(zoom, 1, MaxWindowZoom());
+    if (zoom == zoom_) {
+      return;
+    }
+    zoom_ = zoom;
+    view_ = ZoomView{zoom_, Point{}};
+    SDL_SetWindowSize(window_, form.width * zoom_, form.height * zoom_);
+    form_->InvalidateAll();
+  }
+
+  int MaxWindowZoom() const {
+    const Rect& form = form_->Frame().Bounds();
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+      return 1;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    return LargestZoom(form.width, form.height, usable.w - left - right, usable.h - top - bottom);
+  }
+
+  void SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      return;  // the window stays as it was
+    }
+    full_screen_ = on;
+    form_->InvalidateAll();
+  }
+
+  // The view for the window's present size: in full screen the largest zoom that fits, centred;
+  // otherwise the chosen zoom from the window's corner.
+  void FitView(int window_width, int window_height) {
+    const Rect& form = form_->Frame().Bounds();
+    view_ = full_screen_ ? CentredView(form.width, form.height, window_width, window_height)
+                         : ZoomView{zoom_, Point{}};
+  }
+
+  void ShowCaption() {
+    if (form_->Caption() == shown_caption_) {
+      return;
+    }
+    shown_caption_ = form_->Caption();
+    SDL_SetWindowTitle(window_, shown_caption_.c_str());
+    WriteLatin1WindowName(window_, shown_caption_);
+  }
+
+  // Copies the composed rectangles of the frame into the window, enlarged by the view, and
+  // shows them. Beyond the form the window is white; a window smaller than the form shows its
+  // top-left part. False (with `error` set) when SDL fails to show them.
   bool Present(bool whole_window, std::string* error) {
     std::vector<Rect>& rects = rects_;
     form_->TakeComposedRects(rects);
@@ -332,6 +472,13 @@ class SdlWindow {
       return true;
     }
     if (whole_window) {
+      int width = 0;
+      int height = 0;
+      if (!DrawingAreaSize(&width, &height)) {
+        *error = std::string("cannot show the window's picture (") + SdlError() + ")";
+        return false;
+      }
+      FitView(width, height);
       rects.assign(1, form_->Frame().Bounds());
     }
     const bool shown =
@@ -363,11 +510,11 @@ class SdlWindow {
       return false;
     }
     for (const Rect& r : rects) {
-      const Rect clipped = r.Intersect(window_area);
+      const Rect clipped = FormToWindow(view_, r).Intersect(window_area);
       if (clipped.IsEmpty()) {
         continue;
       }
-      CopyToSurface(clipped, surface);
+      CopyToSurface(r, surface);
       shown.push_back(SDL_Rect{clipped.left, clipped.top, clipped.width, clipped.height});
     }
     SDL_UnlockSurface(surface);
@@ -378,7 +525,22 @@ class SdlWindow {
            SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size())) == 0;
   }
 
-  // The texture holds the whole frame; the renderer draws it on white at the window's top-left.
+  // The window's size in the pixels it is drawn in: its surface's, or the renderer's output.
+  bool DrawingAreaSize(int* width, int* height) const {
+    if (texture_ != nullptr) {
+      return SDL_GetRendererOutputSize(renderer_, width, height) == 0;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+      return false;
+    }
+    *width = surface->w;
+    *height = surface->h;
+    return true;
+  }
+
+  // The texture holds the whole frame; the renderer draws it on white, enlarged by the view
+  // with each form pixel an exact square of window pixels, so clicks map back as on a surface.
   bool PresentThroughTexture(const std::vector<Rect>& rects) {
     const Bitmap& frame = form_->Frame();
     for (const Rect& r : rects) {
@@ -387,7 +549,8 @@ class SdlWindow {
         return false;
       }
     }
-    const SDL_Rect form_area{0, 0, frame.Width(), frame.Height()};
+    const Rect shown = FormToWindow(view_, frame.Bounds());
+    const SDL_Rect form_area{shown.left, shown.top, shown.width, shown.height};
     if (SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255) != 0 ||
         SDL_RenderClear(renderer_) != 0 ||
         SDL_RenderCopy(renderer_, texture_, nullptr, &form_area) != 0) {
@@ -405,22 +568,22 @@ class SdlWindow {
   void CopyToSurface(const Rect& r, SDL_Surface* surface) {
     const Bitmap& frame = form_->Frame();
     const SDL_PixelFormat* fmt = surface->format;
-    for (int y = r.top; y < r.Bottom(); ++y) {
-      const uint8_t* src = frame.Row(y) + r.left * 3;
+    if (fmt->BytesPerPixel == 4 && fmt->Rloss == 0 && fmt->Gloss == 0 && fmt->Bloss == 0) {
+      // The usual 32-bit surface: each channel placed by its shift, no call per pixel.
+      CopyEnlarged(frame, r, view_, PixelLayout{fmt->Rshift, fmt->Gshift, fmt->Bshift, fmt->Amask},
+                   static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h);
+      return;
+    }
+    const Rect target = FormToWindow(view_, r.Intersect(frame.Bounds()))
+                            .Intersect(Rect{0, 0, surface->w, surface->h});
+    for (int y = target.top; y < target.Bottom(); ++y) {
       auto* row =
           static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-      if (fmt->BytesPerPixel == 4 && fmt->Rloss == 0 && fmt->Gloss == 0 && fmt->Bloss == 0) {
-        // The usual 32-bit surface: place each channel by its shift, no call per pixel.
-        auto* dst = reinterpret_cast<uint32_t*>(row) + r.left;
-        for (int x = 0; x < r.width; ++x, src += 3) {
-          dst[x] = (uint32_t{src[0]} << fmt->Rshift) | (uint32_t{src[1]} << fmt->Gshift) |
-                   (uint32_t{src[2]} << fmt->Bshift) | fmt->Amask;
-        }
-      } else {
-        for (int x = 0; x < r.width; ++x, src += 3) {
-          const uint32_t pixel = SDL_MapRGB(fmt, src[0], src[1], src[2]);
-          std::memcpy(row + (r.left + x) * fmt->BytesPerPixel, &pixel, fmt->BytesPerPixel);
-        }
+      for (int x = target.left; x < target.Right(); ++x) {
+        const Point p = WindowToForm(view_, Point{x, y});
+        const Rgb c = frame.At(p.x, p.y);
+        const uint32_t pixel = SDL_MapRGB(fmt, c.r, c.g, c.b);
+        std::memcpy(row + x * fmt->BytesPerPixel, &pixel, fmt->BytesPerPixel);
       }
     }
   }
@@ -444,6 +607,11 @@ class SdlWindow {
   bool first_frame_reported_ = false;
   std::vector<Rect> rects_;  // kept between frames: presenting allocates nothing
   std::vector<SDL_Rect> shown_;
+  std::string shown_caption_;
+  bool last_key_repeated_ = false;
+  int zoom_ = 1;  // the window's zoom outside full screen
+  bool full_screen_ = false;
+  ZoomView view_;  // how the form is shown now
 };
 
 }  // namespace

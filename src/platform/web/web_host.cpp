@@ -30,6 +30,14 @@ EM_JS(void, PutFrameRects, (const uint8_t* rgba, int width, int height, const in
   }
   if (Module['onFrame']) Module['onFrame'](changed);
 });
+
+// The window's caption is the page's title; a page that shows the state elsewhere too (the pause
+// button) is told through Module.onCaption.
+EM_JS(void, ShowCaption, (const char* caption), {
+  const text = UTF8ToString(caption);
+  document.title = text;
+  if (typeof Module['onCaption'] === 'function') Module['onCaption'](text);
+});
 // clang-format on
 
 size_t RgbaBytes(const Bitmap& frame) {
@@ -93,6 +101,10 @@ void WebHost::ShowPage() {
 }
 
 void WebHost::Settle() {
+  if (form_->Caption() != shown_caption_) {
+    shown_caption_ = form_->Caption();
+    ShowCaption(shown_caption_.c_str());
+  }
   form_->Compose();
   form_->TakeComposedRects(rects_);
   Present(rects_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "toolkit/clock.h"
@@ -41,10 +42,12 @@ class WebHost {
   void HidePage();
   void ShowPage();
 
- private:
-  // After every event: compose what became invalid, show it, and arm the timeout for the next
-  // timer that falls due.
+  // After every event, and after the page changed the window itself: compose what became
+  // invalid, show it, pass on a new caption and arm the timeout for the next timer that falls
+  // due.
   void Settle();
+
+ private:
   void Present(const std::vector<Rect>& rects);
   void ArmTimeout();
   void CancelTimeout();
@@ -54,6 +57,7 @@ class WebHost {
   // The frame as the canvas wants it: four bytes a pixel, alpha always opaque.
   std::vector<uint8_t> rgba_;
   std::vector<Rect> rects_;  // the composed rectangles, kept between events
+  std::string shown_caption_;
   long timeout_id_ = 0;
   bool timeout_armed_ = false;
   bool page_hidden_ = false;

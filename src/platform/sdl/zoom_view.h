@@ -1,0 +1,48 @@
+// How the desktop window shows the form enlarged: by a whole number, so that every pixel of the
+// form becomes an exact square of window pixels, with the form's top-left corner at an origin
+// in the window (the window's corner, or centred on the screen in full screen). Clicks are
+// mapped back by the same numbers, so a click lands on the form pixel the user sees under it.
+// No SDL here: the arithmetic is tested on its own.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/geometry.h"
+
+namespace monostabil {
+
+struct ZoomView {
+  int zoom = 1;
+  Point origin{};  // where the form's (0, 0) lies in the window
+};
+
+// The largest whole zoom at which a form of `form_width` x `form_height` fits into `room`
+// (width x height), and never less than 1.
+int LargestZoom(int form_width, int form_height, int room_width, int room_height);
+
+// The form at the largest zoom that fits a screen of that size, centred on it.
+ZoomView CentredView(int form_width, int form_height, int screen_width, int screen_height);
+
+// The form pixel under a window pixel; outside the form gives a point outside it too.
+Point WindowToForm(const ZoomView& view, Point window_point);
+
+// The window pixels that show a rectangle of the form.
+Rect FormToWindow(const ZoomView& view, const Rect& form_rect);
+
+// Where the colour channels go in a 32-bit window pixel.
+struct PixelLayout {
+  int red_shift = 16;
+  int green_shift = 8;
+  int blue_shift = 0;
+  uint32_t alpha_mask = 0;
+};
+
+// Writes `form_rect` of the frame, enlarged by the view, into 32-bit pixels of a window of
+// `window_width` x `window_height` whose rows are `pitch` bytes apart; what falls outside the
+// window is left out.
+void CopyEnlarged(const Bitmap& frame, const Rect& form_rect, const ZoomView& view,
+                  const PixelLayout& layout, uint8_t* pixels, int pitch, int window_width,
+                  int window_height);
+
+}  // namespace monostabil

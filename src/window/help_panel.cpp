@@ -1,0 +1,96 @@
+// The list of keys, a small panel over the diagram that F1 or ? shows and hides. It is made
+// the first time it is shown; hidden, it paints nothing and takes no click.
+#include <algorithm>
+
+#include "window/tform1.h"
+
+namespace monostabil {
+
+namespace {
+
+struct HelpRow {
+  const char* keys;
+  const char* action;
+};
+
+constexpr const char* kHelpTitle = "Ovl\u00e1d\u00e1n\u00ed kl\u00e1vesnic\u00ed";
+constexpr HelpRow kHelpRows[] = {
+    {"S", "START / STOP"},
+    {"I, mezern\u00edk, Enter", "impuls Ug"},
+    {"P, Pause", "pozastavit / pokra\u010dovat"},
+    {"K", "jeden krok p\u0159i pozastaven\u00ed"},
+    {"\u0161ipka nahoru / dol\u016f", "R3 v\u011bt\u0161\u00ed / men\u0161\u00ed"},
+    {"\u0161ipka vpravo / vlevo", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
+    {"Page Up / Page Down", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
+    {"Ctrl + plus / minus", "okno v\u011bt\u0161\u00ed / men\u0161\u00ed"},
+    {"Ctrl + 0", "okno v p\u016fvodn\u00ed velikosti"},
+    {"F11", "cel\u00e1 obrazovka"},
+    {"F1, ?", "tato n\u00e1pov\u011bda, Esc ji zav\u0159e"},
+};
+
+// Pale yellow, the colour of desktop tooltips, so the list reads as help laid over the window.
+constexpr Rgb kHelpColor{255, 255, 225};
+constexpr int kMargin = 8;
+constexpr int kColumnGap = 14;
+constexpr int kRowGap = 1;
+// The diagram's area, over which the panel is centred.
+constexpr Rect kDiagram{120, 8, 489, 257};
+
+}  // namespace
+
+void TForm1::BuildHelpPanel() {
+  FontProvider& fonts = *fonts_;
+  const auto text_font =
+      fonts.Open({"MS Sans Serif", 13, FontWeight::kNormal, FontSlant::kUpright});
+  const auto title_font = fonts.Open({"MS Sans Serif", 13, FontWeight::kBold, FontSlant::kUpright});
+
+  auto panel = std::make_unique<TPanel>("HelpPanel");
+  panel->SetColor(kHelpColor);
+  panel->SetBevelOuter(BevelStyle::kRaised);
+  panel->SetBevelWidth(1);
+  panel->SetVisible(false);
+  // A click on the list puts it away, as the key that showed it does.
+  panel->OnClick = [this] { HelpClick(); };
+  HelpPanel = Add(std::move(panel));
+
+  auto add_label = [this](const char* caption, const std::shared_ptr<const Font>& font) {
+    auto label = std::make_unique<TLabel>("", font);
+    label->SetCaption(caption);
+    return HelpPanel->Add(std::move(label));
+  };
+  TLabel* title = add_label(kHelpTitle, title_font);
+  std::vector<std::pair<TLabel*, TLabel*>> rows;
+  int keys_width = 0;
+  int actions_width = 0;
+  for (const HelpRow& row : kHelpRows) {
+    rows.emplace_back(add_label(row.keys, title_font), add_label(row.action, text_font));
+    keys_width = std::max(keys_width, rows.back().first->Width());
+    actions_width = std::max(actions_width, rows.back().second->Width());
+  }
+
+  const int row_height = text_font->LineHeight() + kRowGap;
+  title->SetLeft(kMargin);
+  title->SetTop(kMargin);
+  int y = kMargin + row_height + kRowGap;
+  for (auto& [keys, action] : rows) {
+    keys->SetLeft(kMargin);
+    keys->SetTop(y);
+    action->SetLeft(kMargin + keys_width + kColumnGap);
+    action->SetTop(y);
+    y += row_height;
+  }
+  const int width = std::max(title->Width(), keys_width + kColumnGap + actions_width) + 2 * kMargin;
+  const int height = y - kRowGap + kMargin;
+  HelpPanel->SetBounds(Rect{kDiagram.left + (kDiagram.width - width) / 2,
+                            kDiagram.top + std::max(0, (kDiagram.height - height) / 2), width,
+                            height});
+}
+
+void TForm1::HelpClick() {
+  if (HelpPanel == nullptr) {
+    BuildHelpPanel();
+  }
+  HelpPanel->SetVisible(!HelpPanel->Visible());
+}
+
+}  // namespace monostabil

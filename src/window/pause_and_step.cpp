@@ -1,0 +1,30 @@
+// Pause and single step: a teacher holds the running circuit still at the moment of switching
+// and walks it on one tick at a time. Nothing is reset; the caption tells that it is paused.
+#include "window/tform1.h"
+
+namespace monostabil {
+
+void TForm1::PauseClick() {
+  if (paused_) {
+    LeavePause();
+    // The next tick comes one whole interval after going on.
+    Timer1->SetEnabled(true);
+  } else if (Timer1->Enabled()) {
+    Timer1->SetEnabled(false);
+    paused_ = true;
+    SetCaption(kPausedCaption);
+  }
+}
+
+void TForm1::StepClick() {
+  if (paused_) {
+    cas();
+  }
+}
+
+void TForm1::LeavePause() {
+  paused_ = false;
+  SetCaption(kFormCaption);
+}
+
+}  // namespace monostabil

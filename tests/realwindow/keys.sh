@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The keys in the real window: ? and F1 show and hide the list of keys, S starts, I triggers,
+# P pauses (the caption says so and the window holds still), K steps one tick, P goes on, S
+# stops; the trigger button then shows the focus rectangle, and everything else is the stopped
+# look of the first frame.
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+
+readonly panel2_rect=27,24,59,25
+readonly panel2_inside=30,27,53,19
+readonly diagram_rect=120,8,489,257
+readonly oscillograms_rect=0,292,609,285
+readonly button5_rect=8,248,91,25
+readonly t1_circle=180,155,40,40
+readonly t2_circle=480,155,40,40
+readonly bar_top_x=447 bar_top_y=116
+
+readonly silver=192,192,192
+readonly button_face=236,233,216
+readonly black=0,0,0
+readonly tint_yellow=255,255,128
+readonly strip_red=255,0,0
+readonly help_yellow=255,255,225
+
+# The window's caption as the window manager reads it.
+caption_now() {
+  xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+await_caption() {
+  local want=$1 deadline=$(($(now_ms) + 5000)) seen
+  while :; do
+    seen=$(caption_now)
+    [[ "$seen" == "$want" ]] && break
+    (($(now_ms) < deadline)) || fail "the caption is '$seen', not '$want'"
+    sleep 0.05
+  done
+  echo "ok: the caption reads '$want'"
+}
+
+press() {
+  xdotool key --clearmodifiers "$1"
+}
+
+start_x_server
+headless_first_look
+start_monostabil
+await_look first_look 10000 equals "$out/first_headless.png"
+xdotool windowfocus --sync "$window"
+
+# The question mark is read from the text the keys type: Shift and / here, Shift and , on a
+# Czech keyboard.
+press question
+await_look help 5000 has $help_yellow $diagram_rect
+press F1
+await_look help_hidden 5000 lacks $help_yellow $diagram_rect \
+  equals "$out/first_headless.png" $diagram_rect
+
+press s
+await_look started 5000 pixel 32 30 $silver lacks $button_face $panel2_inside
+await_look charged 10000 pixel $bar_top_x $bar_top_y $strip_red has $tint_yellow $t1_circle
+# A trigger in the tick that fills the bar starts past the Ug pulse (see pulse_road.sh), so
+# the key waits for the next tick.
+await_look settled 5000 differs "$out/charged.png" $diagram_rect
+
+press i
+await_look pulse 5000 has $tint_yellow $t2_circle lacks $tint_yellow $t1_circle
+
+press p
+await_caption "Monostabilní obvod (pozastaveno)"
+await_look paused 1000 pixel 32 30 $silver
+sleep 1
+await_look still_paused 1000 equals "$out/paused.png"
+
+press k
+# One tick moves every trace one sample to the left.
+await_look stepped 5000 differs "$out/paused.png" $oscillograms_rect
+sleep 0.6
+await_look still_stepped 1000 equals "$out/stepped.png"
+[[ "$(caption_now)" == "Monostabilní obvod (pozastaveno)" ]] || fail "a step ended the pause"
+
+press p
+await_caption "Monostabilní obvod"
+await_look going_on 5000 differs "$out/stepped.png" $oscillograms_rect
+
+press s
+# STOP: the START look and the first look of the diagram come back; the trigger button now
+# shows the dotted focus rectangle three pixels inside its face.
+await_look stopped 5000 \
+  equals "$out/first_headless.png" $panel2_rect \
+  equals "$out/first_headless.png" $diagram_rect \
+  differs "$out/first_headless.png" $button5_rect \
+  pixel 11 251 $black pixel 12 251 $button_face pixel 13 251 $black
+echo "ok: started, triggered, paused, stepped, went on and stopped from the keyboard"
