@@ -2,13 +2,14 @@
 // opens from a disk:
 //   node make-site.mjs MODULE_DIR ICON_DIR OUT_DIR
 // MODULE_DIR holds monostabil.js and monostabil.wasm, ICON_DIR the icons app_icon drew
-// (monostabil-SIZE.png). OUT_DIR receives index.html (the page with both scripts inside), the
-// module, the icons, the manifest, the service worker (its version made from the other files'
-// contents) and monostabil.html, the page with its scripts and the module inside.
+// (monostabil-SIZE.png). OUT_DIR receives index.html (the page with both scripts and the
+// module inside), the icons, the manifest, the service worker (its version made from the
+// other files' contents) and monostabil.html, the same page alone in one file for a disk.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { deflateSync, constants as zlib } from 'node:zlib';
 
 const kWebDir = dirname(fileURLToPath(import.meta.url));
 const kIconSizes = [32, 192, 512];
@@ -28,32 +29,31 @@ function InlineScript(source, name) {
   return `<script>\n${source}\n</script>`;
 }
 
-// The scripts go inside the page, so that only the module is fetched after it: on a slow
-// link every request costs a round trip.
-function InlineScripts(page, files) {
+// Everything the first frame needs comes with the page in one answer: on a slow link every
+// further request costs a round trip. The module goes in deflated and as base64, which the
+// server's gzip packs back to nearly the deflated size; it comes last, so that the browser
+// reads and runs the scripts while the module is still arriving.
+function WholePage(page, files) {
   page = ReplaceOnce(page, '<script src="monostabil-page.js"></script>',
                      InlineScript(files.get('monostabil-page.js').toString(), 'monostabil-page.js'));
-  return ReplaceOnce(page, '<script src="monostabil.js"></script>',
+  page = ReplaceOnce(page, '<script src="monostabil.js"></script>',
                      InlineScript(files.get('monostabil.js').toString(), 'monostabil.js'));
+  const packed = deflateSync(files.get('monostabil.wasm'), {
+    level: zlib.Z_BEST_COMPRESSION, memLevel: 9, windowBits: 15 });
+  return ReplaceOnce(page, '<script>startMonostabil();</script>',
+                     '<script id="monostabil-wasm" type="application/octet-stream">' +
+                     packed.toString('base64') + '</script>\n<script>startMonostabil();</script>');
 }
 
-// The page for file://: no manifest, no preload, no service worker (none of them work from
-// a disk), and the module as base64 text the page script decodes.
+// The page for file://: no manifest and no service worker (neither works from a disk), so
+// nothing but the page itself is asked for.
 function SingleFilePage(page, files) {
   const icon = files.get('icon-32.png').toString('base64');
   page = ReplaceOnce(page, '<link rel="manifest" href="manifest.webmanifest">\n', '');
   page = ReplaceOnce(page, '<link rel="apple-touch-icon" href="icon-192.png">\n', '');
   page = ReplaceOnce(page, '<link rel="icon" href="icon-32.png" type="image/png">',
                      `<link rel="icon" href="data:image/png;base64,${icon}" type="image/png">`);
-  page = ReplaceOnce(page, '<!-- The module starts downloading with the page, not only once ' +
-                           'the page has been read. -->\n', '');
-  page = ReplaceOnce(page, '<link rel="preload" href="monostabil.wasm" as="fetch" ' +
-                           'type="application/wasm" crossorigin>\n', '');
-  page = ReplaceOnce(page, '<script src="monostabil.js"></script>',
-                     '<script id="monostabil-wasm" type="application/octet-stream">' +
-                     files.get('monostabil.wasm').toString('base64') + '</script>\n' +
-                     '<script src="monostabil.js"></script>');
-  return InlineScripts(page, files);
+  return WholePage(page, files);
 }
 
 function Main([moduleDir, iconDir, outDir]) {
@@ -73,8 +73,8 @@ function Main([moduleDir, iconDir, outDir]) {
   }
   // Name in the site -> contents, in the order the service worker lists them.
   const files = new Map();
-  files.set('index.html', Buffer.from(InlineScripts(sources.get('index.html').toString(), sources)));
-  for (const name of ['monostabil.wasm', 'manifest.webmanifest',
+  files.set('index.html', Buffer.from(WholePage(sources.get('index.html').toString(), sources)));
+  for (const name of ['manifest.webmanifest',
                       ...kIconSizes.map((size) => `icon-${size}.png`)]) {
     files.set(name, sources.get(name));
   }

@@ -29,18 +29,13 @@ function startMonostabil() {
   const pauseButton = document.getElementById('pause');
   const pauseLabel = pauseButton.querySelector('.label');
   const pauseIcon = pauseButton.querySelector('path');
-  const embeddedWasm = document.getElementById('monostabil-wasm');
   const context = screen.getContext('2d', { alpha: false });
 
   // What the page says when the simulator cannot run, with what to do about it.
   const kFailures = {
-    browser: 'Tento prohlížeč simulátor nespustí, protože neumí WebAssembly. ' +
-             'Aktualizujte prohlížeč (Firefox, Chrome, Edge nebo Safari) na současnou verzi.',
-    disk: 'Tato stránka se přímo z disku neotevře. Otevřete ji přes webový server ' +
-          '(adresa začínající http:// nebo https://), nebo otevřete soubor monostabil.html, ' +
-          'který běží i z disku nebo z flash disku.',
-    download: 'Simulátor se nepodařilo stáhnout. Zkontrolujte připojení k síti ' +
-              'a načtěte stránku znovu (F5).',
+    browser: 'Tento prohlížeč simulátor nespustí, protože je na to příliš starý (neumí ' +
+             'WebAssembly nebo rozbalit data). Aktualizujte prohlížeč (Firefox, Chrome, Edge ' +
+             'nebo Safari) na současnou verzi.',
     start: 'Simulátor se nepodařilo spustit. Načtěte stránku znovu (F5); pokud se to ' +
            'opakuje, aktualizujte prohlížeč na současnou verzi.',
   };
@@ -372,35 +367,31 @@ function startMonostabil() {
     screen.dataset.state = 'failed';
   }
 
-  // The module's bytes: embedded in the single-file page, otherwise fetched beside the page
-  // (and compiled while they arrive where the server names them application/wasm).
+  // The module comes inside the page, deflated and as base64: it is unpacked as it is
+  // compiled. Returns the module as a response, or null where there is none in the page.
+  function embeddedModule() {
+    const packed = document.getElementById('monostabil-wasm');
+    if (!packed) return null;
+    const text = atob(packed.textContent.trim());
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate')),
+                        { headers: { 'Content-Type': 'application/wasm' } });
+  }
+
   function instantiate(imports, receive) {
-    let bytes;
-    if (embeddedWasm) {
-      const text = atob(embeddedWasm.textContent.trim());
-      bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-      bytes = Promise.resolve(bytes);
-    } else {
-      const response = fetch('monostabil.wasm').then((r) => {
-        if (!r.ok) throw new Error(`HTTP ${r.status}`);
-        return r;
-      });
-      bytes = response.then((r) => r.clone().arrayBuffer());
-      bytes.catch(() => {});  // answered below, once it is known which way compiles
-      if (typeof WebAssembly.instantiateStreaming === 'function') {
-        response.then((r) => WebAssembly.instantiateStreaming(r, imports)).then(
-          (result) => receive(result.instance, result.module),
-          // A server that sends the module under another type: compiled once it is all in.
-          () => bytes.then((b) => WebAssembly.instantiate(b, imports)).then(
-            (result) => receive(result.instance, result.module),
-            () => bytes.then(() => fail(kFailures.start), () => fail(kFailures.download))));
-        return {};
-      }
+    let compiled;
+    try {
+      const response = embeddedModule();
+      if (!response) throw new Error('no module in the page');
+      compiled = typeof WebAssembly.instantiateStreaming === 'function'
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+    } catch {
+      compiled = Promise.reject();
     }
-    bytes.then((b) => WebAssembly.instantiate(b, imports)).then(
-      (result) => receive(result.instance, result.module),
-      () => bytes.then(() => fail(kFailures.start), () => fail(kFailures.download)));
+    compiled.then((result) => receive(result.instance, result.module),
+                  () => fail(kFailures.start));
     return {};
   }
 
@@ -413,14 +404,9 @@ function startMonostabil() {
   };
   if (window.matchMedia) watchDensity();
 
-  if (typeof WebAssembly !== 'object' || typeof createMonostabil !== 'function' || !context) {
-    fail(typeof createMonostabil !== 'function' && typeof WebAssembly === 'object'
-      ? (location.protocol === 'file:' ? kFailures.disk : kFailures.download)
-      : kFailures.browser);
-    return;
-  }
-  if (!embeddedWasm && location.protocol === 'file:') {
-    fail(kFailures.disk);
+  if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function' ||
+      typeof createMonostabil !== 'function' || !context) {
+    fail(kFailures.browser);
     return;
   }
   createMonostabil({
@@ -441,8 +427,10 @@ function startMonostabil() {
     // Milliseconds from the start of loading the page to a window that takes input.
     screen.dataset.readyAt = performance.now().toFixed(1);
     screen.dataset.state = 'ready';
-    // Kept for opening with no network: only over http(s), where service workers exist.
-    if ('serviceWorker' in navigator && !embeddedWasm && /^https?:$/.test(location.protocol)) {
+    // Kept for opening with no network: the installable page (the one with a manifest), over
+    // http(s), where service workers exist.
+    if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]') &&
+        /^https?:$/.test(location.protocol)) {
       navigator.serviceWorker.register('sw.js').catch(() => {});
     }
   }, () => fail(kFailures.start));

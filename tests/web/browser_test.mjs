@@ -5,7 +5,8 @@
 // the page fits every screen, works offline after one visit and from a single file, stops
 // ticking while hidden and says what went wrong in Czech.
 //
-//   node browser_test.mjs --site build-web --snapshot build/bin/form_snapshot
+//   node browser_test.mjs --site build-web --module build-wasm/cmake/web
+//                         --snapshot build/bin/form_snapshot
 //                         [--chromium /usr/bin/chromium] [--screenshots DIR]
 //                         [--only window,layouts,touch,hidden,serving,offline,single,
 //                                 failures,figures]
@@ -43,9 +44,9 @@ function Options() {
   for (let i = 0; i + 1 < args.length; i += 2) {
     options[args[i].replace(/^--/, '')] = args[i + 1];
   }
-  if (!options.site || !options.snapshot) {
-    console.error('usage: node browser_test.mjs --site DIR --snapshot FORM_SNAPSHOT ' +
-                  '[--chromium PATH] [--screenshots DIR]');
+  if (!options.site || !options.module || !options.snapshot) {
+    console.error('usage: node browser_test.mjs --site DIR --module MODULE_DIR ' +
+                  '--snapshot FORM_SNAPSHOT [--chromium PATH] [--screenshots DIR]');
     process.exit(2);
   }
   return options;
@@ -602,17 +603,17 @@ function Get(url, headers = {}) {
 }
 
 async function Serving(url) {
-  const gz = await Get(`${url}monostabil.wasm`, { 'Accept-Encoding': 'gzip, deflate' });
-  const plain = await Get(`${url}monostabil.wasm`);
-  const again = await Get(`${url}monostabil.wasm`, { 'If-None-Match': plain.headers.etag });
+  const gz = await Get(`${url}index.html`, { 'Accept-Encoding': 'gzip, deflate' });
+  const plain = await Get(`${url}index.html`);
+  const again = await Get(`${url}index.html`, { 'If-None-Match': plain.headers.etag });
   Check(gz.headers['content-encoding'] === 'gzip' && gz.headers.vary === 'Accept-Encoding' &&
-        gz.headers['content-type'] === 'application/wasm' && gz.body.length < plain.body.length &&
+        /^text\/html/.test(gz.headers['content-type']) && gz.body.length < plain.body.length &&
         plain.headers['content-encoding'] === undefined && again.status === 304,
         `the server sends gzip where it is taken (${gz.body.length} B against ` +
         `${plain.body.length} B, Vary: ${gz.headers.vary}) and 304 for a file the browser has`);
 }
 
-async function Offline(browser, site, desktop, errors) {
+async function Offline(browser, site, moduleDir, desktop, errors) {
   const work = mkdtempSync(join(tmpdir(), 'monostabil-offline-'));
   const served = join(work, 'site');
   cpSync(site, served, { recursive: true });
@@ -651,7 +652,7 @@ async function Offline(browser, site, desktop, errors) {
     await context.setOffline(false);
     const module = join(work, 'module');
     const icons = join(work, 'icons');
-    cpSync(site, module, { recursive: true });
+    cpSync(moduleDir, module, { recursive: true });
     appendFileSync(join(module, 'monostabil.js'), '\n// another build\n');
     cpSync(site, icons, { recursive: true });
     for (const size of [32, 192, 512]) {
@@ -688,23 +689,31 @@ async function SingleFile(browser, site, desktop, errors) {
         `monostabil.html opens from file:// and shows the first look (state ${state})`);
   if (first) await PulseRoad(page, (x, y) => Click(page, x, y), desktop.firstLook, 'single file');
   await page.context().close();
+  // The served page holds the module too: copied to a disk it runs there as well.
+  const copy = await OpenPage(browser, pathToFileURL(join(site, 'index.html')).href,
+                              { viewport: { width: 1024, height: 768 } });
+  const copyState = await WaitForStart(copy);
+  const copyFrame = copyState === 'ready' ? await CanvasFrame(copy) : null;
+  Check(copyFrame !== null && copyFrame.Differences(desktop.firstLook).count === 0,
+        `index.html opens from file:// as well (state ${copyState})`);
+  await copy.context().close();
 }
 
 // ---- Failures, said in Czech ----
 
 async function Failures(browser, site, url, errors) {
-  const noModule = mkdtempSync(join(tmpdir(), 'monostabil-broken-'));
-  cpSync(site, noModule, { recursive: true });
-  rmSync(join(noModule, 'monostabil.wasm'));
-  rmSync(join(noModule, 'sw.js'));
-  const server = await serveFolder(noModule, 0);
+  // The page with its module damaged: the packed bytes are valid base64 but not deflate.
+  const broken = mkdtempSync(join(tmpdir(), 'monostabil-broken-'));
+  const damaged = readFileSync(join(site, 'monostabil.html'), 'utf8')
+    .replace(/(<script id="monostabil-wasm"[^>]*>)([A-Za-z0-9+/=]{8})/, '$1AAAAAAAA');
+  writeFileSync(join(broken, 'monostabil.html'), damaged);
   const kCases = [
-    { label: 'index.html opened from the disk', url: pathToFileURL(join(site, 'index.html')).href,
-      says: 'webový server' },
-    { label: 'the module missing on the server', url: `http://127.0.0.1:${server.address().port}/`,
-      says: 'nepodařilo stáhnout' },
+    { label: 'a damaged module', url: pathToFileURL(join(broken, 'monostabil.html')).href,
+      says: 'nepodařilo spustit' },
     { label: 'a browser without WebAssembly', url, says: 'Aktualizujte prohlížeč',
       before: (page) => page.addInitScript(() => { delete window.WebAssembly; }) },
+    { label: 'a browser that cannot unpack', url, says: 'Aktualizujte prohlížeč',
+      before: (page) => page.addInitScript(() => { delete window.DecompressionStream; }) },
   ];
   try {
     for (const test of kCases) {
@@ -725,8 +734,7 @@ async function Failures(browser, site, url, errors) {
       await page.context().close();
     }
   } finally {
-    server.close();
-    rmSync(noModule, { recursive: true, force: true });
+    rmSync(broken, { recursive: true, force: true });
   }
 }
 
@@ -765,12 +773,9 @@ async function FirstVisit(browser, url, slow) {
     () => document.getElementById('screen').dataset.firstFrameAt));
   const pictureHeight = await page.evaluate(
     () => document.getElementById('screen').getBoundingClientRect().height);
-  // When the last byte of the module (or of the single file) was in: the network's share.
-  const arrived = await page.evaluate(() => {
-    const wasm = performance.getEntriesByType('resource')
-      .find((entry) => entry.name.endsWith('monostabil.wasm'));
-    return (wasm ?? performance.getEntriesByType('navigation')[0]).responseEnd;
-  });
+  // When the last byte of the page (which holds the module) was in: the network's share.
+  const arrived = await page.evaluate(
+    () => performance.getEntriesByType('navigation')[0].responseEnd);
   await context.close();
   return { bytes, firstFrame, placeholder, pictureHeight, arrived: Math.round(arrived) };
 }
@@ -796,8 +801,8 @@ async function Figures(browser, url, site) {
                 `${quickMs} ms on loopback (${quick.map((v) => v.firstFrame).join(', ')}), ` +
                 `${slowMs} ms at 1.6 Mbit/s and 300 ms (${slow.map((v) => v.firstFrame).join(', ')}; ` +
                 `the last byte in after ${slow.map((v) => v.arrived).join(', ')} ms)`);
+    Check(bytes < kWireLimit, `${name} takes ${bytes} B on the wire, under ${kWireLimit} B`);
     if (path === '') {
-      Check(bytes < kWireLimit, `the served page takes ${bytes} B on the wire, under ${kWireLimit} B`);
       const p = slow[0].placeholder;
       Check(p !== null && p.text.includes('Načítám') &&
             Math.abs(p.height - slow[0].pictureHeight) < 1 &&
@@ -829,7 +834,7 @@ async function Run(options) {
       touch: () => Touch(browser, url, desktop, errors),
       hidden: () => HiddenPage(options, url, desktop),
       serving: () => Serving(url),
-      offline: () => Offline(browser, options.site, desktop, errors),
+      offline: () => Offline(browser, options.site, options.module, desktop, errors),
       single: () => SingleFile(browser, options.site, desktop, errors),
       failures: () => Failures(browser, options.site, url, errors),
       figures: () => Figures(browser, url, options.site),
