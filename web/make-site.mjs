@@ -29,10 +29,14 @@ function InlineScript(source, name) {
   return `<script>\n${source}\n</script>`;
 }
 
+// Base64 text per part of the module in the page: each part is handed to the compiler as
+// soon as the browser has read it.
+const kModulePart = 8192;
+
 // Everything the first frame needs comes with the page in one answer: on a slow link every
 // further request costs a round trip. The module goes in deflated and as base64, which the
-// server's gzip packs back to nearly the deflated size; it comes last, so that the browser
-// reads and runs the scripts while the module is still arriving.
+// server's gzip packs back to nearly the deflated size. It comes last, in parts after the
+// start of the page script, so that it is unpacked and compiled while it arrives.
 function WholePage(page, files) {
   page = ReplaceOnce(page, '<script src="monostabil-page.js"></script>',
                      InlineScript(files.get('monostabil-page.js').toString(), 'monostabil-page.js'));
@@ -40,9 +44,14 @@ function WholePage(page, files) {
                      InlineScript(files.get('monostabil.js').toString(), 'monostabil.js'));
   const packed = deflateSync(files.get('monostabil.wasm'), {
     level: zlib.Z_BEST_COMPRESSION, memLevel: 9, windowBits: 15 });
-  return ReplaceOnce(page, '<script>startMonostabil();</script>',
-                     '<script id="monostabil-wasm" type="application/octet-stream">' +
-                     packed.toString('base64') + '</script>\n<script>startMonostabil();</script>');
+  const text = packed.toString('base64');
+  const parts = [];
+  for (let at = 0; at < text.length; at += kModulePart) {
+    parts.push('<script type="application/octet-stream" class="monostabil-module">' +
+               text.slice(at, at + kModulePart) + '</script><script>takeModulePart();</script>\n');
+  }
+  return ReplaceOnce(page, '<script>startMonostabil();</script>\n',
+                     '<script>startMonostabil();</script>\n' + parts.join(''));
 }
 
 // The page for file://: no manifest and no service worker (neither works from a disk), so

@@ -10,6 +10,25 @@
 //   Start-up      loading the module, the first frame, failures in place of the picture
 'use strict';
 
+// The module comes inside the page after startMonostabil() is called: deflated, as base64, in
+// parts, each part followed by a call of takeModulePart(). So it is unpacked and compiled
+// while the rest of the page is still arriving. Null once the page has been read to its end.
+let modulePart = null;
+
+function takeModulePart() {
+  const part = document.currentScript.previousElementSibling;
+  if (!modulePart) return;
+  try {
+    const text = atob(part.textContent);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    modulePart.enqueue(bytes);
+  } catch (error) {
+    modulePart.error(error);
+    modulePart = null;
+  }
+}
+
 function startMonostabil() {
   const kWidth = 609;
   const kHeight = 577;
@@ -367,15 +386,17 @@ function startMonostabil() {
     screen.dataset.state = 'failed';
   }
 
-  // The module comes inside the page, deflated and as base64: it is unpacked as it is
-  // compiled. Returns the module as a response, or null where there is none in the page.
+  // The module's packed bytes as the page's parts bring them. The page read to its end ends
+  // them: a page cut short (or one without the module) then fails to unpack.
   function embeddedModule() {
-    const packed = document.getElementById('monostabil-wasm');
-    if (!packed) return null;
-    const text = atob(packed.textContent.trim());
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate')),
+    const packed = new ReadableStream({ start: (controller) => { modulePart = controller; } });
+    const end = () => {
+      modulePart?.close();
+      modulePart = null;
+    };
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', end);
+    else end();
+    return new Response(packed.pipeThrough(new DecompressionStream('deflate')),
                         { headers: { 'Content-Type': 'application/wasm' } });
   }
 
@@ -383,7 +404,6 @@ function startMonostabil() {
     let compiled;
     try {
       const response = embeddedModule();
-      if (!response) throw new Error('no module in the page');
       compiled = typeof WebAssembly.instantiateStreaming === 'function'
         ? WebAssembly.instantiateStreaming(response, imports)
         : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));

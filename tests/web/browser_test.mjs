@@ -705,10 +705,17 @@ async function Failures(browser, site, url, errors) {
   // The page with its module damaged: the packed bytes are valid base64 but not deflate.
   const broken = mkdtempSync(join(tmpdir(), 'monostabil-broken-'));
   const damaged = readFileSync(join(site, 'monostabil.html'), 'utf8')
-    .replace(/(<script id="monostabil-wasm"[^>]*>)([A-Za-z0-9+/=]{8})/, '$1AAAAAAAA');
+    .replace(/(<script [^>]*class="monostabil-module">)([A-Za-z0-9+/=]{8})/, '$1AAAAAAAA');
   writeFileSync(join(broken, 'monostabil.html'), damaged);
+  // The page cut short half way through the module, as a broken download leaves it.
+  const whole = readFileSync(join(site, 'monostabil.html'), 'utf8');
+  const modulePart = whole.indexOf('class="monostabil-module"');
+  writeFileSync(join(broken, 'cut.html'),
+                whole.slice(0, modulePart + Math.floor((whole.length - modulePart) / 2)));
   const kCases = [
     { label: 'a damaged module', url: pathToFileURL(join(broken, 'monostabil.html')).href,
+      says: 'nepodařilo spustit' },
+    { label: 'the page cut short', url: pathToFileURL(join(broken, 'cut.html')).href,
       says: 'nepodařilo spustit' },
     { label: 'a browser without WebAssembly', url, says: 'Aktualizujte prohlížeč',
       before: (page) => page.addInitScript(() => { delete window.WebAssembly; }) },
