@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/: the page (index.html with its scripts inside,
-# monostabil.wasm, the manifest, icons and the service worker sw.js), ready to be copied to any
+# Builds the browser version into build-web/: the page (index.html with its scripts and the
+# module inside, the manifest, icons and the service worker sw.js), ready to be copied to any
 # static web server, and monostabil.html, the same page in one file that opens from a disk.
 # Installs what is missing.
 set -euo pipefail
