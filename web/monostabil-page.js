@@ -12,20 +12,21 @@
 
 // The module comes inside the page after startMonostabil() is called: deflated, as base64, in
 // parts, each part followed by a call of takeModulePart(). So it is unpacked and compiled
-// while the rest of the page is still arriving. Null once the page has been read to its end.
-let modulePart = null;
+// while the rest of the page is still arriving. The stream the parts go into; null before
+// the start and once the page has been read to its end.
+let moduleParts = null;
 
 function takeModulePart() {
   const part = document.currentScript.previousElementSibling;
-  if (!modulePart) return;
+  if (!moduleParts) return;
   try {
     const text = atob(part.textContent);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    modulePart.enqueue(bytes);
+    moduleParts.enqueue(bytes);
   } catch (error) {
-    modulePart.error(error);
-    modulePart = null;
+    moduleParts.error(error);
+    moduleParts = null;
   }
 }
 
@@ -386,13 +387,13 @@ function startMonostabil() {
     screen.dataset.state = 'failed';
   }
 
-  // The module's packed bytes as the page's parts bring them. The page read to its end ends
-  // them: a page cut short (or one without the module) then fails to unpack.
+  // The module as the page's parts bring it, unpacked. The page read to its end ends it: a
+  // page cut short (or one without the module) then fails to unpack.
   function embeddedModule() {
-    const packed = new ReadableStream({ start: (controller) => { modulePart = controller; } });
+    const packed = new ReadableStream({ start: (controller) => { moduleParts = controller; } });
     const end = () => {
-      modulePart?.close();
-      modulePart = null;
+      moduleParts?.close();
+      moduleParts = null;
     };
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', end);
     else end();
@@ -400,10 +401,9 @@ function startMonostabil() {
                         { headers: { 'Content-Type': 'application/wasm' } });
   }
 
-  function instantiate(imports, receive) {
+  function instantiate(response, imports, receive) {
     let compiled;
     try {
-      const response = embeddedModule();
       compiled = typeof WebAssembly.instantiateStreaming === 'function'
         ? WebAssembly.instantiateStreaming(response, imports)
         : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
@@ -429,10 +429,12 @@ function startMonostabil() {
     fail(kFailures.browser);
     return;
   }
+  // The module's parts are taken from here on, whenever the loader asks for the module.
+  const response = embeddedModule();
   createMonostabil({
     canvas: form,
     onFrame,
-    instantiateWasm: instantiate,
+    instantiateWasm: (imports, receive) => instantiate(response, imports, receive),
     onAbort: () => fail(kFailures.start),
   }).then((instance) => {
     module = instance;
