@@ -4,11 +4,12 @@
 # program to its first frame on the screen.
 #   bench/realwindow.sh            30 s stopped and 30 s running
 #   SECONDS_EACH=10 bench/realwindow.sh
+#   bench/realwindow.sh PROGRAM    another build of the program, e.g. to compare two
 set -euo pipefail
+program=$(realpath -e "${1:-$(dirname "$0")/../build/bin/monostabil}" 2>/dev/null || true)
 cd "$(dirname "$0")/.."
 seconds_each=${SECONDS_EACH:-30}
-program=build/bin/monostabil
-[ -x "$program" ] || { echo "build first: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
+[ -n "$program" ] && [ -x "$program" ] || { echo "build first: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=""

@@ -34,7 +34,7 @@ void SetThickness(const StripRow& row, TImage& strip, int thickness) {
 }  // namespace
 
 int DashOffset(int32_t dash_phase, int k) {
-  return (dash_phase + k) % 8;
+  return (dash_phase + k) % kDashCycle;
 }
 
 void PlaceOverlays(const CircuitModel& model, OverlayControls& c) {

@@ -8,8 +8,8 @@
 
 namespace monostabil {
 
-// The dash offset of a strip with shift k: (DashPhase + k) rem 8, remainder truncated toward
-// zero, so it is negative for a negative sum.
+// The dash offset of a strip with shift k: (DashPhase + k) rem kDashCycle, remainder truncated
+// toward zero, so it is negative for a negative sum.
 int DashOffset(int32_t dash_phase, int k);
 
 // Sets the moving bounds of all 29 strips from DashPhase and CapCurrentDir.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "artwork/ellipse.h"
 #include "artwork/transistor.h"

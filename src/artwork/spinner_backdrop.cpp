@@ -8,14 +8,13 @@ namespace monostabil {
 
 Bitmap DrawSpinnerBackdrop() {
   Bitmap picture(22, 71, clSkyBlue);
-  // Drawn in window pixels: the R3 spinner at (92, 110), the C spinner at (92, 150), each an
-  // up button above a down button with one sky-blue row between them.
+  // Drawn in window pixels: each spinner an up button above a down button with the sky-blue
+  // gap between them.
   Canvas canvas(picture, Point{-kSpinnerBackdropAt.x, -kSpinnerBackdropAt.y}, picture.Bounds());
-  constexpr Point kSpinners[] = {{92, 110}, {92, 150}};
-  for (const Point& at : kSpinners) {
-    PaintUpDownButton(canvas, at, UpDownArrow::kUp, UpDownButtonState::kReleased);
-    PaintUpDownButton(canvas, Point{at.x, at.y + kUpDownButtonHeight + 1}, UpDownArrow::kDown,
-                      UpDownButtonState::kReleased);
+  for (const Point& at : {kR3SpinnerAt, kCSpinnerAt}) {
+    PaintUpDownButton(canvas, at, UpDownArrow::kUp, ButtonState::kReleased);
+    PaintUpDownButton(canvas, Point{at.x, at.y + kUpDownLowerArrowTop}, UpDownArrow::kDown,
+                      ButtonState::kReleased);
   }
   return picture;
 }

@@ -8,6 +8,9 @@
 namespace monostabil {
 
 inline constexpr Point kSpinnerBackdropAt{89, 107};
+// Where the two spinners lie, in window pixels: R3 above, C below.
+inline constexpr Point kR3SpinnerAt{92, 110};
+inline constexpr Point kCSpinnerAt{92, 150};
 
 Bitmap DrawSpinnerBackdrop();
 

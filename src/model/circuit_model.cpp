@@ -67,7 +67,7 @@ void TimingBlock(CircuitModel& m, int16_t R3, int16_t C) {
   New(m.TraceUg) = m.TickCount < 4 ? 30 : 1;
   New(m.TraceUce1) = 10;
   // Both products are formed as 32-bit integers; only the quotient is a double.
-  const int32_t elapsed = -200 * m.TickCount;
+  const int32_t elapsed = -kTickMs * m.TickCount;
   const int32_t tau = static_cast<int32_t>(R3) * static_cast<int32_t>(C);
   const double q = static_cast<double>(elapsed) / static_cast<double>(tau);
   const int32_t v = 10 + RoundHalfEven(60.0 * (1.0 - std::exp(q)));
@@ -138,7 +138,7 @@ void Trigger(CircuitModel& model) {
 void Tick(CircuitModel& model, int16_t R3, int16_t C) {
   model.TickCount += 1;
   model.DashPhase += 1;
-  if (model.DashPhase == 9) {
+  if (model.DashPhase > kDashCycle) {
     model.DashPhase = 1;
   }
   Shift(model.TraceUg);

@@ -18,6 +18,12 @@ struct TracePoint {
   int32_t Y = 0;
 };
 
+// The model steps once per tick of this many milliseconds.
+inline constexpr int kTickMs = 200;
+// The strips' dashes repeat every kDashCycle ticks: DashPhase counts 1..kDashCycle and starts
+// again at 1, and a strip's dash offset is taken modulo kDashCycle.
+inline constexpr int kDashCycle = 8;
+
 inline constexpr int kTracePoints = 280;
 inline constexpr int kNewest = kTracePoints - 1;
 
@@ -50,7 +56,7 @@ struct CircuitModel {
   Trace TraceUce2{};  // collector-emitter voltage of T2, PaintBox5
   int32_t CircuitState = 0;
   int32_t TickCount = 0;
-  int32_t DashPhase = 0;  // 1..8 once a run has started
+  int32_t DashPhase = 0;  // 1..kDashCycle once a run has started
   ::monostabil::IndicatorLevels IndicatorLevels{};
 };
 

@@ -5,7 +5,6 @@
 namespace monostabil {
 namespace {
 
-constexpr int kPenWidth = 2;
 // Composing a rectangle costs about as much as composing this many more pixels: changes are
 // gathered into one rectangle while it covers at most this many pixels that no change needs.
 constexpr int kRectCost = 1500;
@@ -22,8 +21,8 @@ std::array<int32_t, kTracePoints> SamplesOf(const Trace& trace) {
 
 }  // namespace
 
-Oscillograms::Oscillograms(const std::array<TPaintBox*, 5>& areas,
-                           const std::array<const Trace*, 5>& traces)
+Oscillograms::Oscillograms(const std::array<TPaintBox*, kTraceAreas>& areas,
+                           const std::array<const Trace*, kTraceAreas>& traces)
     : areas_(areas), traces_(traces) {
   // Every part holds at least one segment: with room for one part per segment, no tick
   // allocates.
@@ -53,7 +52,7 @@ void Oscillograms::Paint(int k, TCanvas& canvas) {
 }
 
 void Oscillograms::RepaintTraces() {
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < kTraceAreas; ++k) {
     const Trace& trace = *traces_[k];
     TPaintBox& area = *areas_[k];
     if (!shown_[k]) {
@@ -114,7 +113,8 @@ void Oscillograms::ChangedParts(const Trace& trace, const Samples& shown, const 
       top = std::min({top, shown[j], now[j]});
       bottom = std::max({bottom, shown[j], now[j]});
     }
-    add(Rect{trace[i].X, top, trace[end].X + kPenWidth - trace[i].X, bottom + kPenWidth - top});
+    add(Rect{trace[i].X, top, trace[end].X + kTracePenWidth - trace[i].X,
+             bottom + kTracePenWidth - top});
     i = end;
   }
   if (!gathered.IsEmpty()) {

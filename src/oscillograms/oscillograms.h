@@ -12,6 +12,8 @@
 
 namespace monostabil {
 
+inline constexpr int kTraceAreas = 5;
+
 // The five areas and the traces they show, PaintBox1 to PaintBox5 in that order.
 //
 // Every tick repaints the five areas. What an area shows after a repaint depends only on its
@@ -20,7 +22,8 @@ namespace monostabil {
 // whose samples changed, and then has just those parts repainted.
 class Oscillograms {
  public:
-  Oscillograms(const std::array<TPaintBox*, 5>& areas, const std::array<const Trace*, 5>& traces);
+  Oscillograms(const std::array<TPaintBox*, kTraceAreas>& areas,
+               const std::array<const Trace*, kTraceAreas>& traces);
 
   // The paint handler of area k: brings the area's picture up to its trace and copies it in.
   // The area is painted whole, its trace on its background colour (nothing else lies beneath
@@ -39,13 +42,13 @@ class Oscillograms {
   // The picture of area k, made afresh when the area's size or background changes.
   TracePicture& PictureOf(int k);
 
-  std::array<TPaintBox*, 5> areas_;
-  std::array<const Trace*, 5> traces_;
+  std::array<TPaintBox*, kTraceAreas> areas_;
+  std::array<const Trace*, kTraceAreas> traces_;
   // The samples every pixel of each area shows; empty when unknown (a part of the area was
   // painted with a newer trace than the rest).
-  std::array<std::optional<Samples>, 5> shown_;
+  std::array<std::optional<Samples>, kTraceAreas> shown_;
   // What each area paints: its trace on the area's background, kept between paints.
-  std::array<std::optional<TracePicture>, 5> pictures_;
+  std::array<std::optional<TracePicture>, kTraceAreas> pictures_;
   std::vector<Rect> parts_;  // ChangedParts' answer, kept to reuse its memory
 };
 

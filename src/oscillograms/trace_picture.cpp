@@ -7,8 +7,6 @@
 namespace monostabil {
 namespace {
 
-constexpr int kPenWidth = 2;
-
 bool EvenlySpaced(const Trace& trace) {
   const int step = trace[1].X - trace[0].X;
   for (int i = 2; i < kTracePoints; ++i) {
@@ -27,7 +25,7 @@ void PaintTrace(TCanvas& canvas, const Trace& trace) {
   const Rect clip = canvas.ClipRect();
   const auto x_below = [](const TracePoint& p, int x) { return p.X < x; };
   const auto* first =
-      std::lower_bound(trace.begin(), trace.end(), clip.left - kPenWidth + 1, x_below);
+      std::lower_bound(trace.begin(), trace.end(), clip.left - kTracePenWidth + 1, x_below);
   if (first != trace.begin()) {
     --first;
   }
@@ -35,7 +33,7 @@ void PaintTrace(TCanvas& canvas, const Trace& trace) {
   if (last != trace.end()) {
     ++last;
   }
-  canvas.Pen.Width = kPenWidth;
+  canvas.Pen.Width = kTracePenWidth;
   canvas.Pen.Color = clBlue;
   if (first == last) {
     return;
@@ -64,14 +62,14 @@ TracePicture::TracePicture(int width, int height, Rgb background)
       background_(background),
       strip_(std::max(width, 1) * kStripAreas, std::max(height, 1), background) {}
 
-void TracePicture::Redraw(const Trace& trace, const Rect& part, bool clear) {
+void TracePicture::Redraw(const Trace& trace, const Rect& part, Clearing clearing) {
   const Rect area = part.Intersect(Rect{0, 0, width_, strip_.Height()});
   if (area.IsEmpty()) {
     return;
   }
   Canvas strip(strip_, Point{offset_, 0}, area.Translated(offset_, 0));
   TCanvas canvas(strip);
-  if (clear) {
+  if (clearing == Clearing::kClearFirst) {
     canvas.FillRect(area, background_);
   }
   PaintTrace(canvas, trace);
@@ -96,7 +94,7 @@ bool TracePicture::Update(const Trace& trace) {
   if (!moved_one_sample) {
     // Everything afresh; the strip right of the area is kept clear for what comes in later.
     strip_.Fill(strip_.Bounds(), background_);
-    Redraw(trace, Rect{0, 0, width_, strip_.Height()}, false);
+    Redraw(trace, Rect{0, 0, width_, strip_.Height()}, Clearing::kDrawOnly);
     drawn_ = trace;
     evenly_spaced_ = EvenlySpaced(trace);
     return true;
@@ -117,14 +115,15 @@ bool TracePicture::Update(const Trace& trace) {
   // drawn again.
   const Trace& drawn = *drawn_;
   const int gone_top = std::min(drawn[0].Y, drawn[1].Y);
-  const int gone_bottom = std::max(drawn[0].Y, drawn[1].Y) + kPenWidth;
+  const int gone_bottom = std::max(drawn[0].Y, drawn[1].Y) + kTracePenWidth;
   const int gone_left = std::min(drawn[0].X, drawn[1].X) - step;
-  const int gone_right = std::max(drawn[0].X, drawn[1].X) + kPenWidth - step;
-  Redraw(trace, Rect{gone_left, gone_top, gone_right - gone_left, gone_bottom - gone_top}, true);
+  const int gone_right = std::max(drawn[0].X, drawn[1].X) + kTracePenWidth - step;
+  Redraw(trace, Rect{gone_left, gone_top, gone_right - gone_left, gone_bottom - gone_top},
+         Clearing::kClearFirst);
   // The columns that came in on the right were clear; the newest segment is drawn over them
   // and over the end of the one before, which is already in place.
   Redraw(trace, Rect{trace[kNewest - 1].X, 0, width_ - trace[kNewest - 1].X, strip_.Height()},
-         false);
+         Clearing::kDrawOnly);
   drawn_ = trace;
   return true;
 }

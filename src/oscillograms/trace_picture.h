@@ -7,7 +7,6 @@
 // is always clear, so the columns that come in on the right need no clearing.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "model/circuit_model.h"
@@ -16,7 +15,12 @@
 
 namespace monostabil {
 
-// Draws a trace in paint-area coordinates: pen 2 px, clBlue, one polyline oldest point first.
+// The width of the square pen a trace is drawn with; a segment's pixels reach this far right
+// of and below its points.
+inline constexpr int kTracePenWidth = 2;
+
+// Draws a trace in paint-area coordinates: a kTracePenWidth pen in clBlue, one polyline
+// oldest point first.
 // The points of a trace lie left to right (the model never moves them sideways); only the
 // segments that reach the canvas's clip rectangle are drawn.
 void PaintTrace(TCanvas& canvas, const Trace& trace);
@@ -39,8 +43,10 @@ class TracePicture {
   Rgb Background() const { return background_; }
 
  private:
-  // Draws the trace into `part` of the area (area coordinates), cleared first if `clear`.
-  void Redraw(const Trace& trace, const Rect& part, bool clear);
+  // Whether a part is cleared to the background before the trace is drawn into it.
+  enum class Clearing { kClearFirst, kDrawOnly };
+  // Draws the trace into `part` of the area (area coordinates).
+  void Redraw(const Trace& trace, const Rect& part, Clearing clearing);
 
   int width_;
   int height_;

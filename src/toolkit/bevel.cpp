@@ -15,9 +15,10 @@ void PaintFrame(Canvas& canvas, const Rect& r, Rgb top_left, Rgb bottom_right) {
   canvas.FillRect(Rect::FromInclusive(r.left, right, bottom, bottom), bottom_right);
 }
 
-void PaintButtonEdge(Canvas& canvas, const Rect& r, Rgb outer_light, Rgb inner_light, bool sunken) {
+void PaintButtonEdge(Canvas& canvas, const Rect& r, Rgb outer_light, Rgb inner_light,
+                     ButtonState state) {
   const Rect inner{r.left + 1, r.top + 1, r.width - 2, r.height - 2};
-  if (sunken) {
+  if (state == ButtonState::kPressed) {
     PaintFrame(canvas, r, clBtnDarkShadow, outer_light);
     PaintFrame(canvas, inner, clBtnShadow, inner_light);
   } else {

@@ -7,6 +7,8 @@
 namespace monostabil {
 
 enum class BevelStyle { kNone, kRaised, kLowered };
+// A push button stands out while released and is sunken while pressed.
+enum class ButtonState { kReleased, kPressed };
 
 // The edge colours of the classic desktop look the window was designed in.
 inline constexpr Rgb clBtnHighlight{255, 255, 255};
@@ -22,7 +24,8 @@ void PaintFrame(Canvas& canvas, const Rect& r, Rgb top_left, Rgb bottom_right);
 
 // The edge of a push button: two frames, the outer one on r's edge. Raised, each is lit on
 // the top and left (the outer in `outer_light`, the inner in `inner_light`) and dark on the
-// bottom and right (clBtnDarkShadow outside, clBtnShadow inside); sunken, the sides swap.
-void PaintButtonEdge(Canvas& canvas, const Rect& r, Rgb outer_light, Rgb inner_light, bool sunken);
+// bottom and right (clBtnDarkShadow outside, clBtnShadow inside); pressed, the sides swap.
+void PaintButtonEdge(Canvas& canvas, const Rect& r, Rgb outer_light, Rgb inner_light,
+                     ButtonState state);
 
 }  // namespace monostabil

@@ -44,11 +44,10 @@ void TButton::SetFont(std::shared_ptr<const Font> font) {
   Invalidate();
 }
 
-void TButton::SetLook(bool mouse_down, bool mouse_inside, bool key_down) {
+void TButton::SetLook(MouseHold mouse, KeyHold key) {
   const bool was = Pressed();
-  mouse_down_ = mouse_down;
-  mouse_inside_ = mouse_inside;
-  key_down_ = key_down;
+  mouse_ = mouse;
+  key_ = key;
   if (Pressed() != was) {
     Invalidate();
   }
@@ -61,44 +60,44 @@ void TButton::Click() {
 }
 
 void TButton::MouseDown(Point, bool) {
-  SetLook(true, true, key_down_);
+  SetLook(MouseHold::kInside, key_);
 }
 
 void TButton::MouseMove(Point, bool inside) {
-  if (mouse_down_) {
-    SetLook(true, inside, key_down_);
+  if (mouse_ != MouseHold::kNone) {
+    SetLook(inside ? MouseHold::kInside : MouseHold::kOutside, key_);
   }
 }
 
 void TButton::MouseUp(Point, bool inside) {
-  const bool click = mouse_down_ && inside;
-  SetLook(false, false, key_down_);
+  const bool click = mouse_ != MouseHold::kNone && inside;
+  SetLook(MouseHold::kNone, key_);
   if (click) {
     Click();
   }
 }
 
 void TButton::CancelMouse() {
-  SetLook(false, false, false);
+  SetLook(MouseHold::kNone, KeyHold::kUp);
 }
 
 void TButton::KeyDown(Key key) {
   if (key == Key::kSpace) {
-    SetLook(mouse_down_, mouse_inside_, true);
+    SetLook(mouse_, KeyHold::kDown);
   } else if (key == Key::kEnter) {
     Click();
   }
 }
 
 void TButton::KeyUp(Key key) {
-  if (key == Key::kSpace && key_down_) {
-    SetLook(mouse_down_, mouse_inside_, false);
+  if (key == Key::kSpace && key_ == KeyHold::kDown) {
+    SetLook(mouse_, KeyHold::kUp);
     Click();
   }
 }
 
 void TButton::CancelKeys() {
-  SetLook(mouse_down_, mouse_inside_, false);
+  SetLook(mouse_, KeyHold::kUp);
 }
 
 void TButton::ShowFocusCue() {
@@ -112,7 +111,8 @@ void TButton::Paint(Canvas& canvas) {
   const Rect area{0, 0, Width(), Height()};
   canvas.FillRect(area, clBtnFace);
   // Lit along its outer edge in white and along the inner one in the light edge colour.
-  PaintButtonEdge(canvas, area, clBtnHighlight, clBtnLight, Pressed());
+  PaintButtonEdge(canvas, area, clBtnHighlight, clBtnLight,
+                  Pressed() ? ButtonState::kPressed : ButtonState::kReleased);
   const int shift = Pressed() ? 1 : 0;
   if (font_ && !caption_text_.empty()) {
     const int x = (Width() - font_->TextWidth(caption_text_)) / 2 + shift;

@@ -18,12 +18,15 @@ class TButton : public TControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   void SetFont(std::shared_ptr<const Font> font);
-  bool Pressed() const { return mouse_down_ ? mouse_inside_ : key_down_; }
+  // Shown pressed: while the mouse holds it, when the pointer is over it; else while the space
+  // bar holds it.
+  bool Pressed() const {
+    return mouse_ != MouseHold::kNone ? mouse_ == MouseHold::kInside : key_ == KeyHold::kDown;
+  }
   bool ShowsFocusCue() const { return focus_cue_; }
 
   std::function<void()> OnClick;
 
-  bool SwallowsDoubleClick() const override { return false; }
   void MouseDown(Point p, bool repeated) override;
   void MouseMove(Point p, bool inside) override;
   void MouseUp(Point p, bool inside) override;
@@ -37,15 +40,18 @@ class TButton : public TControl {
   void Paint(Canvas& canvas) override;
 
  private:
-  void SetLook(bool mouse_down, bool mouse_inside, bool key_down);
+  // Whether the mouse button holds the button, and where the pointer is while it does.
+  enum class MouseHold { kNone, kInside, kOutside };
+  // Whether the space bar holds the button.
+  enum class KeyHold { kUp, kDown };
+  void SetLook(MouseHold mouse, KeyHold key);
   void Click();
 
   std::string caption_;
   std::u32string caption_text_;
   std::shared_ptr<const Font> font_;
-  bool mouse_down_ = false;
-  bool mouse_inside_ = false;
-  bool key_down_ = false;
+  MouseHold mouse_ = MouseHold::kNone;
+  KeyHold key_ = KeyHold::kUp;
   bool focus_cue_ = false;
 };
 

@@ -27,17 +27,13 @@ TForm* TControl::Form() const {
 }
 
 TForm* TControl::FormShowing(Rect* window_rect) const {
-  // The form's own client area lies at 0, 0; every other control is moved by its parents'
-  // places up to the form.
-  Rect r = parent_ == nullptr ? Rect{0, 0, bounds_.width, bounds_.height} : bounds_;
+  Rect r = bounds_;
   const TControl* c = this;
   for (; c->parent_ != nullptr; c = c->parent_) {
     if (!c->visible_) {
       return nullptr;
     }
-    if (c != this && window_rect != nullptr) {
-      r = r.Translated(c->bounds_.left, c->bounds_.top);
-    }
+    r = r.Translated(c->parent_->bounds_.left, c->parent_->bounds_.top);
   }
   if (!c->visible_) {
     return nullptr;
@@ -49,14 +45,9 @@ TForm* TControl::FormShowing(Rect* window_rect) const {
 }
 
 Rect TControl::WindowRect() const {
-  if (parent_ == nullptr) {
-    return Rect{0, 0, bounds_.width, bounds_.height};  // the form's own client area
-  }
   Rect r = bounds_;
   for (const TControl* p = parent_; p != nullptr; p = p->parent_) {
-    if (p->parent_ != nullptr) {
-      r = r.Translated(p->bounds_.left, p->bounds_.top);
-    }
+    r = r.Translated(p->bounds_.left, p->bounds_.top);
   }
   return r;
 }
@@ -70,12 +61,6 @@ bool TControl::Showing() const {
   return true;
 }
 
-void TControl::InvalidateWindowRect(const Rect& r) {
-  if (TForm* form = FormShowing(); form != nullptr) {
-    form->InvalidateRect(r);
-  }
-}
-
 void TControl::Invalidate() {
   Rect r;
   if (TForm* form = FormShowing(&r); form != nullptr) {
@@ -87,19 +72,21 @@ void TControl::SetBounds(const Rect& r) {
   if (r == bounds_) {
     return;
   }
-  const Rect old = WindowRect();
-  // The place in the window moves as the bounds do; the form's client area stays at 0, 0.
-  const int dx = parent_ != nullptr ? r.left - bounds_.left : 0;
-  const int dy = parent_ != nullptr ? r.top - bounds_.top : 0;
-  const Rect now{old.left + dx, old.top + dy, r.width, r.height};
+  Rect old;
+  TForm* form = FormShowing(&old);
+  const Rect now{old.left + r.left - bounds_.left, old.top + r.top - bounds_.top, r.width,
+                 r.height};
   bounds_ = r;
+  if (form == nullptr) {
+    return;  // nothing of it is on the screen
+  }
   // A strip that moves by two pixels leaves and takes nearly the same area: one rectangle.
   const Rect both = old.Union(now);
   if (both.Area() <= old.Area() + now.Area()) {
-    InvalidateWindowRect(both);
+    form->InvalidateRect(both);
   } else {
-    InvalidateWindowRect(old);
-    InvalidateWindowRect(now);
+    form->InvalidateRect(old);
+    form->InvalidateRect(now);
   }
 }
 
@@ -146,14 +133,14 @@ void TControl::PaintTree(Canvas& canvas) {
   }
 }
 
-TControl* TControl::HitTest(Point p) {
+Hit TControl::HitTest(Point p) {
   for (size_t i = stacking_.size(); i-- > 0;) {
     TControl& child = *stacking_[i];
     if (child.visible_ && child.bounds_.Contains(p.x, p.y)) {
       return child.HitTest(Point{p.x - child.bounds_.left, p.y - child.bounds_.top});
     }
   }
-  return this;
+  return Hit{this, p};
 }
 
 }  // namespace monostabil

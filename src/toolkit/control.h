@@ -43,6 +43,15 @@ enum class Key {
 
 enum class ControlKind { kGraphic, kWindowed };
 
+class TControl;
+
+// What a point lands on: the deepest showing control there, and the point in that control's
+// own coordinates.
+struct Hit {
+  TControl* control;
+  Point local;
+};
+
 class TControl {
  public:
   TControl(std::string name, ControlKind kind) : name_(std::move(name)), kind_(kind) {}
@@ -79,7 +88,8 @@ class TControl {
 
   TControl* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
-  // Bounds in window-client coordinates.
+  // Bounds in window-client coordinates: the bounds moved by every parent's place. The form
+  // itself lies at 0, 0, so no parent needs telling apart.
   Rect WindowRect() const;
 
   // Adds a child, which is owned by this control from now on; returns it for convenience.
@@ -92,8 +102,9 @@ class TControl {
 
   // Paints this control and its children into `canvas` (local coordinates, clipped).
   void PaintTree(Canvas& canvas);
-  // The deepest showing control under `p` (local coordinates), this one if no child is hit.
-  TControl* HitTest(Point p);
+  // The deepest showing control under `p` (local coordinates), this one if no child is hit,
+  // with `p` in that control's coordinates.
+  Hit HitTest(Point p);
 
   // Mouse input, in local coordinates; a control gets the press, then moves and the release
   // while it holds the capture. `repeated` marks the second press of a double-click.
@@ -116,8 +127,6 @@ class TControl {
   // The keyboard has been used: a control that can have the focus shows, from now on, where
   // the focus is.
   virtual void ShowFocusCue() {}
-  // The second press of a double-click is no click on this kind of control.
-  virtual bool SwallowsDoubleClick() const { return true; }
 
  protected:
   virtual void Paint(Canvas& canvas) = 0;
@@ -133,7 +142,6 @@ class TControl {
 
  private:
   void Adopt(std::unique_ptr<TControl> child);
-  void InvalidateWindowRect(const Rect& r);
 
   std::string name_;
   ControlKind kind_;

@@ -10,9 +10,10 @@ namespace monostabil {
 
 TForm::TForm(std::string name, const Rect& client, Clock& clock)
     : TControl(std::move(name), ControlKind::kWindowed),
+      screen_place_{client.left, client.top},
       clock_(&clock),
       frame_(client.width, client.height, clWhite) {
-  SetBounds(client);
+  SetBounds(Rect{0, 0, client.width, client.height});
   InvalidateAll();
 }
 
@@ -37,8 +38,6 @@ void TForm::Paint(Canvas& canvas) {
 
 namespace {
 constexpr size_t kMaxComposedRects = 64;
-// Pixels of extra area worth composing to save one rectangle.
-constexpr int kMergeSlack = 0;
 }  // namespace
 
 void TForm::InvalidateRect(const Rect& window_rect) {
@@ -59,8 +58,8 @@ void TForm::InvalidateRect(const Rect& window_rect) {
   }
   for (size_t k = 0; k < invalid_.size();) {
     const Rect& known = invalid_[k];
-    if (kMergeSlack == 0 && (known.left > r.Right() || r.left > known.Right() ||
-                             known.top > r.Bottom() || r.top > known.Bottom())) {
+    if (known.left > r.Right() || r.left > known.Right() || known.top > r.Bottom() ||
+        r.top > known.Bottom()) {
       // Apart, with a gap between: their union holds the gap as well, more than both.
       ++k;
       continue;
@@ -69,7 +68,7 @@ void TForm::InvalidateRect(const Rect& window_rect) {
     const int top = std::min(known.top, r.top);
     const int right = std::max(known.Right(), r.Right());
     const int bottom = std::max(known.Bottom(), r.Bottom());
-    if ((right - left) * (bottom - top) <= known.Area() + r.Area() + kMergeSlack) {
+    if ((right - left) * (bottom - top) <= known.Area() + r.Area()) {
       r = Rect{left, top, right - left, bottom - top};
       invalid_[k] = invalid_.back();
       invalid_.pop_back();
@@ -131,7 +130,8 @@ void TForm::PressMouse(Point p) {
   if (capture_ != nullptr) {
     return;  // a second button while one is held changes nothing
   }
-  TControl* target = HitTest(p);
+  const Hit hit = HitTest(p);
+  TControl* target = hit.control;
   const int64_t now = clock_->NowMs();
   const bool repeated = !last_press_was_double_ && target == last_press_control_ &&
                         now - last_press_time_ <= kDoubleClickMs &&
@@ -145,15 +145,16 @@ void TForm::PressMouse(Point p) {
     return;
   }
   capture_ = target;
-  const Rect r = target->WindowRect();
-  target->MouseDown(Point{p.x - r.left, p.y - r.top}, repeated);
+  capture_origin_ = Point{p.x - hit.local.x, p.y - hit.local.y};
+  target->MouseDown(hit.local, repeated);
 }
 
 void TForm::MoveMouse(Point p) {
   if (capture_ == nullptr) {
     return;
   }
-  const Rect r = capture_->WindowRect();
+  // The controls that take a press keep their place while they hold it.
+  const Rect r{capture_origin_.x, capture_origin_.y, capture_->Width(), capture_->Height()};
   capture_->MouseMove(Point{p.x - r.left, p.y - r.top}, r.Contains(p.x, p.y));
 }
 
@@ -163,9 +164,10 @@ void TForm::ReleaseMouse(Point p) {
   if (target == nullptr) {
     return;
   }
-  const Rect r = target->WindowRect();
-  const bool inside = target->Showing() && r.Contains(p.x, p.y) && HitTest(p) == target;
-  target->MouseUp(Point{p.x - r.left, p.y - r.top}, inside);
+  // Released inside when the release lands on the control itself, which is then showing and
+  // under the pointer.
+  const bool inside = HitTest(p).control == target;
+  target->MouseUp(Point{p.x - capture_origin_.x, p.y - capture_origin_.y}, inside);
 }
 
 void TForm::PressKey(Key key) {

@@ -23,8 +23,12 @@ class TTimer;
 
 class TForm : public TControl {
  public:
-  // `client` is the client area's size; its Left and Top give the designed window position.
+  // `client` is the client area's size and its designed place on the screen. The form itself
+  // lies at 0, 0: its bounds are the client area; the screen place is kept beside them.
   TForm(std::string name, const Rect& client, Clock& clock);
+
+  // Where the window's client area is designed to lie on the screen.
+  Point ScreenPlace() const { return screen_place_; }
   ~TForm() override;
 
   const std::string& Caption() const { return caption_; }
@@ -91,6 +95,7 @@ class TForm : public TControl {
  private:
   void ComposeRect(const Rect& r);
 
+  Point screen_place_;
   std::string caption_;
   RgbaPicture icon_;
   Rgb color_ = clWhite;
@@ -102,6 +107,7 @@ class TForm : public TControl {
   bool composing_ = false;
 
   TControl* capture_ = nullptr;
+  Point capture_origin_{};  // the captured control's top-left corner in the window
   TControl* focus_ = nullptr;
   TControl* last_press_control_ = nullptr;
   Point last_press_point_{};

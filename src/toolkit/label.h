@@ -15,7 +15,6 @@ class TLabel : public TControl {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
-  const Font& GetFont() const { return *font_; }
 
  protected:
   void Paint(Canvas& canvas) override;

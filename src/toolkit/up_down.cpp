@@ -8,12 +8,6 @@
 
 namespace monostabil {
 
-namespace {
-// The upper arrow takes rows 0..11, the lower one rows 13..24; row 12 between them shows the
-// parent's colour, and a press there counts for the upper arrow.
-constexpr int kLowerArrowTop = 13;
-}  // namespace
-
 TUpDown::TUpDown(std::string name) : TControl(std::move(name), ControlKind::kWindowed) {}
 
 TUpDown::~TUpDown() = default;
@@ -37,7 +31,8 @@ std::optional<UpDownButton> TUpDown::ButtonAt(Point p) const {
   if (!Rect{0, 0, Width(), Height()}.Contains(p.x, p.y)) {
     return std::nullopt;
   }
-  return p.y < kLowerArrowTop ? UpDownButton::btNext : UpDownButton::btPrev;
+  // A press on the gap between the arrows counts for the upper arrow.
+  return p.y < kUpDownLowerArrowTop ? UpDownButton::btNext : UpDownButton::btPrev;
 }
 
 void TUpDown::Step(UpDownButton arrow) {
@@ -116,10 +111,10 @@ void TUpDown::Paint(Canvas& canvas) {
   const auto pressed = PressedButton();
   PaintUpDownButton(
       canvas, Point{0, 0}, UpDownArrow::kUp,
-      pressed == UpDownButton::btNext ? UpDownButtonState::kPressed : UpDownButtonState::kReleased);
+      pressed == UpDownButton::btNext ? ButtonState::kPressed : ButtonState::kReleased);
   PaintUpDownButton(
-      canvas, Point{0, kLowerArrowTop}, UpDownArrow::kDown,
-      pressed == UpDownButton::btPrev ? UpDownButtonState::kPressed : UpDownButtonState::kReleased);
+      canvas, Point{0, kUpDownLowerArrowTop}, UpDownArrow::kDown,
+      pressed == UpDownButton::btPrev ? ButtonState::kPressed : ButtonState::kReleased);
 }
 
 }  // namespace monostabil

@@ -40,7 +40,6 @@ class TUpDown : public TControl {
   // while the spinner is not showing, nothing at a limit.
   void ClickArrow(UpDownButton arrow);
 
-  bool SwallowsDoubleClick() const override { return false; }
   void MouseDown(Point p, bool repeated) override;
   void MouseMove(Point p, bool inside) override;
   void MouseUp(Point p, bool inside) override;

@@ -2,7 +2,6 @@
 // handlers that connect them. The handlers are the only code that changes the model.
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "animation/indicator_controls.h"

@@ -4,13 +4,15 @@
 #include <functional>
 
 #include "animation/overlay_table.h"
+#include "artwork/spinner_backdrop.h"
+#include "toolkit/updown_look.h"
 #include "window/tform1.h"
 
 namespace monostabil {
 namespace {
 
+// The client area's size and its designed place on the screen.
 constexpr Rect kDesignedClient{58, 41, 609, 577};
-constexpr int kTickMs = 200;
 
 template <typename T>
 T* Place(TControl* parent, std::unique_ptr<T> control, const Rect& bounds) {
@@ -18,11 +20,16 @@ T* Place(TControl* parent, std::unique_ptr<T> control, const Rect& bounds) {
   return parent->Add(std::move(control));
 }
 
-TImage* AddImage(TControl* parent, const char* name, const Rect& bounds, bool visible,
+// Whether a picture is shown when the window opens.
+enum class AtStart { kShown, kHidden };
+constexpr auto kShown = AtStart::kShown;
+constexpr auto kHidden = AtStart::kHidden;
+
+TImage* AddImage(TControl* parent, const char* name, const Rect& bounds, AtStart at_start,
                  const Bitmap& picture, Transparency transparency = Transparency::kOpaque) {
   auto image = std::make_unique<TImage>(name);
   image->SetPicture(&picture, transparency);
-  image->SetVisible(visible);
+  image->SetVisible(at_start == kShown);
   return Place(parent, std::move(image), bounds);
 }
 
@@ -86,7 +93,8 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   auto panel3 = std::make_unique<TPanel>("Panel3");
   panel3->SetColor(clWhite);
   panel3->SetBevelOuter(BevelStyle::kNone);
-  Panel3 = Place(this, std::move(panel3), Rect{0, 0, 609, 577});
+  Panel3 =
+      Place(this, std::move(panel3), Rect{0, 0, kDesignedClient.width, kDesignedClient.height});
 
   constexpr auto kClear = Transparency::kTransparent;
   TControl* p3 = Panel3;
@@ -98,14 +106,14 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
         const bool clear = row.picture == StripPicture::kDashesDownRight ||
                            row.picture == StripPicture::kDashesDownLeft;
         overlays.*control =
-            AddImage(p3, row.name.data(), row.bounds, false, StripPictureOf(art, row.picture),
+            AddImage(p3, row.name.data(), row.bounds, kHidden, StripPictureOf(art, row.picture),
                      clear ? kClear : Transparency::kOpaque);
       }
     }
   };
 
   // The pictures and paint areas of the white client panel, bottom layer first.
-  Image4 = AddImage(p3, "Image4", {120, 8, 489, 257}, true, art.schematic);
+  Image4 = AddImage(p3, "Image4", {120, 8, 489, 257}, kShown, art.schematic);
   // The schematic fills its rectangle, so the panel's white beneath it is never painted.
   Image4->SetOpaque(art.schematic.Width() >= Image4->Width() &&
                     art.schematic.Height() >= Image4->Height());
@@ -115,32 +123,32 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   PaintBox2 = AddPaintBox(p3, "PaintBox2", {16, 414, 562, 43});
   PaintBox1 = AddPaintBox(p3, "PaintBox1", {16, 295, 562, 41});
   AddStrip(&OverlayControls::Image8);
-  Image76 = AddImage(p3, "Image76", {312, 185, 85, 25}, true, art.patch_white);
-  ind.right.at_zero = AddImage(p3, "Image73", {540, 168, 25, 33}, true, art.needle_zero);
-  ind.right.at_mid = AddImage(p3, "Image71", {540, 168, 25, 33}, false, art.needle_mid);
+  Image76 = AddImage(p3, "Image76", {312, 185, 85, 25}, kShown, art.patch_white);
+  ind.right.at_zero = AddImage(p3, "Image73", {540, 168, 25, 33}, kShown, art.needle_zero);
+  ind.right.at_mid = AddImage(p3, "Image71", {540, 168, 25, 33}, kHidden, art.needle_mid);
   AddStrip(&OverlayControls::Image7);
-  ind.right.at_ucc = AddImage(p3, "Image69", {540, 168, 25, 33}, false, art.needle_ucc);
-  ind.left.at_ucc = AddImage(p3, "Image68", {136, 168, 25, 33}, false, art.needle_ucc);
-  ind.left.at_mid = AddImage(p3, "Image66", {136, 168, 25, 33}, false, art.needle_mid);
-  ind.left.at_zero = AddImage(p3, "Image64", {136, 168, 25, 33}, true, art.needle_zero);
-  ind.Image63 = AddImage(p3, "Image63", {456, 104, 10, 10}, false, art.plus_mark);
-  ind.Image62 = AddImage(p3, "Image62", {430, 104, 10, 10}, false, art.plus_mark);
+  ind.right.at_ucc = AddImage(p3, "Image69", {540, 168, 25, 33}, kHidden, art.needle_ucc);
+  ind.left.at_ucc = AddImage(p3, "Image68", {136, 168, 25, 33}, kHidden, art.needle_ucc);
+  ind.left.at_mid = AddImage(p3, "Image66", {136, 168, 25, 33}, kHidden, art.needle_mid);
+  ind.left.at_zero = AddImage(p3, "Image64", {136, 168, 25, 33}, kShown, art.needle_zero);
+  ind.Image63 = AddImage(p3, "Image63", {456, 104, 10, 10}, kHidden, art.plus_mark);
+  ind.Image62 = AddImage(p3, "Image62", {430, 104, 10, 10}, kHidden, art.plus_mark);
   AddStrip(&OverlayControls::Image6);
-  ind.Image59 = AddImage(p3, "Image59", {444, 141, 7, 0}, true, art.charge_bar);
-  Image57 = AddImage(p3, "Image57", {374, 181, 25, 2}, true, art.patch_bar);
-  Image52 = AddImage(p3, "Image52", {376, 181, 33, 2}, true, art.patch_bar);
+  ind.Image59 = AddImage(p3, "Image59", {444, 141, 7, 0}, kShown, art.charge_bar);
+  Image57 = AddImage(p3, "Image57", {374, 181, 25, 2}, kShown, art.patch_bar);
+  Image52 = AddImage(p3, "Image52", {376, 181, 33, 2}, kShown, art.patch_bar);
   AddStrip(&OverlayControls::Image5);
-  Image47 = AddImage(p3, "Image47", {381, 104, 25, 24}, true, art.patch_corner);
+  Image47 = AddImage(p3, "Image47", {381, 104, 25, 24}, kShown, art.patch_corner);
   AddStrip(&OverlayControls::Image43);
   AddStrip(&OverlayControls::Image39);
   AddStrip(&OverlayControls::Image37);
   AddStrip(&OverlayControls::Image35);
-  Image33 = AddImage(p3, "Image33", {0, 292, 605, 285}, true, art.axes, kClear);
+  Image33 = AddImage(p3, "Image33", {0, 292, 605, 285}, kShown, art.axes, kClear);
   AddStrip(&OverlayControls::Image32);
   AddStrip(&OverlayControls::Image3);
   AddStrip(&OverlayControls::Image29);
-  ind.right.tint = AddImage(p3, "Image27", {480, 161, 41, 49}, false, art.tint_t2, kClear);
-  ind.left.tint = AddImage(p3, "Image26", {180, 161, 41, 50}, false, art.tint_t1, kClear);
+  ind.right.tint = AddImage(p3, "Image27", {480, 161, 41, 49}, kHidden, art.tint_t2, kClear);
+  ind.left.tint = AddImage(p3, "Image26", {180, 161, 41, 50}, kHidden, art.tint_t1, kClear);
   AddStrip(&OverlayControls::Image25);
   AddStrip(&OverlayControls::Image24);
   AddStrip(&OverlayControls::Image23);
@@ -178,7 +186,8 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   Label9 = AddLabel(p1, "Label9", 11, 200, "\u03C4", symbol_bold_italic);
   Label1 = AddLabel(p1, "Label1", 22, 200, "ln2 =", times_bold);
   Label11 = AddLabel(p1, "Label11", 59, 200, "10,4 s", times_bold);
-  Image9 = AddImage(p1, "Image9", {89, 107, 25, 73}, true, art.spinner_backdrop);
+  Image9 = AddImage(p1, "Image9", {kSpinnerBackdropAt.x, kSpinnerBackdropAt.y, 25, 73}, kShown,
+                    art.spinner_backdrop);
   Label12 = AddLabel(p1, "Label12", 14, 120, "3", sans_bold_small);
 
   auto panel2 = std::make_unique<TPanel>("Panel2");
@@ -196,7 +205,8 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   up_down1->SetIncrement(100);
   up_down1->SetPosition(300);
   up_down1->OnClick = [this](UpDownButton b) { UpDown1Click(b); };
-  UpDown1 = Place(p1, std::move(up_down1), Rect{92, 110, 17, 25});
+  UpDown1 = Place(p1, std::move(up_down1),
+                  Rect{kR3SpinnerAt.x, kR3SpinnerAt.y, kUpDownButtonWidth, kUpDownHeight});
 
   auto up_down2 = std::make_unique<TUpDown>("UpDown2");
   up_down2->SetMin(10);
@@ -204,7 +214,8 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   up_down2->SetIncrement(10);
   up_down2->SetPosition(50);
   up_down2->OnClick = [this](UpDownButton b) { UpDown2Click(b); };
-  UpDown2 = Place(p1, std::move(up_down2), Rect{92, 150, 17, 25});
+  UpDown2 = Place(p1, std::move(up_down2),
+                  Rect{kCSpinnerAt.x, kCSpinnerAt.y, kUpDownButtonWidth, kUpDownHeight});
 
   auto button5 = std::make_unique<TButton>("Button5");
   button5->SetCaption("impuls  - Ug");
@@ -214,9 +225,9 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   SetFocusControl(Button5);
 
   oscillograms_ = std::make_unique<Oscillograms>(
-      std::array<TPaintBox*, 5>{PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5},
-      std::array<const Trace*, 5>{&model_.TraceUg, &model_.TraceUbe1, &model_.TraceUce1,
-                                  &model_.TraceUC, &model_.TraceUce2});
+      std::array<TPaintBox*, kTraceAreas>{PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5},
+      std::array<const Trace*, kTraceAreas>{&model_.TraceUg, &model_.TraceUbe1, &model_.TraceUce1,
+                                            &model_.TraceUC, &model_.TraceUce2});
   // Each oscillogram paints its whole area: the trace on the panel's white.
   for (TPaintBox* area : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5}) {
     area->SetOpaque(true);

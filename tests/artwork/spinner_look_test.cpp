@@ -95,7 +95,7 @@ TEST(SpinnerBackdrop, ShowsFourRaisedButtonsOnSkyBlueAtTheSpinnersPlaces) {
 TEST(UpDownLook, PressedButtonIsSunkenWithItsTriangleMovedDownRight) {
   Bitmap b(20, 15, kSky);
   Canvas canvas(b);
-  PaintUpDownButton(canvas, Point{2, 1}, UpDownArrow::kUp, UpDownButtonState::kPressed);
+  PaintUpDownButton(canvas, Point{2, 1}, UpDownArrow::kUp, ButtonState::kPressed);
   ExpectButton(b, Point{2, 1}, kPressedUp, "pressed up");
   // Nothing outside the 17 x 12 box is touched.
   for (int y = 0; y < 15; ++y) {

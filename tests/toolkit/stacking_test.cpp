@@ -49,7 +49,7 @@ TEST_P(Stacking, OverlapShowsTheUpperSibling) {
 
   // A press lands on the control drawn on top.
   TControl* upper = c.on_top == kRed ? first : second;
-  EXPECT_EQ(bench.form.HitTest(Point{20, 20}), upper);
+  EXPECT_EQ(bench.form.HitTest(Point{20, 20}).control, upper);
 }
 
 INSTANTIATE_TEST_SUITE_P(

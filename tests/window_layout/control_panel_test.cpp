@@ -86,7 +86,7 @@ TEST(ControlPanel, TriggerButtonLiesOverThePanelWithItsCaption) {
   EXPECT_TRUE(AllOf(f, Rect::FromInclusive(99, 99, 248, 272), clSkyBlue));
   EXPECT_TRUE(AllOf(f, Rect::FromInclusive(8, 98, 273, 273), clSkyBlue));
   ExpectCentredInk(f, Rect::FromInclusive(10, 96, 250, 270), clBtnFace);
-  EXPECT_EQ(w.form->HitTest(Point{50, 260}), w.form->Button5);
+  EXPECT_EQ(w.form->HitTest(Point{50, 260}).control, w.form->Button5);
 }
 
 struct SpinnerPlace {
@@ -114,8 +114,8 @@ TEST_P(SpinnerOverBackdrop, ShowsTwoArrowButtonsAndTakesThePress) {
   }
   EXPECT_TRUE(AllOf(f, Rect::FromInclusive(92, 108, top + 12, top + 12), clSkyBlue));
   // The live spinner, not the picture beneath it, gets a press on either arrow.
-  EXPECT_EQ(w.form->HitTest(Point{100, top + 3}), spinner);
-  EXPECT_EQ(w.form->HitTest(Point{100, top + 20}), spinner);
+  EXPECT_EQ(w.form->HitTest(Point{100, top + 3}).control, spinner);
+  EXPECT_EQ(w.form->HitTest(Point{100, top + 20}).control, spinner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spinners, SpinnerOverBackdrop,
@@ -143,7 +143,7 @@ TEST(ControlPanel, HiddenSpinnersLeaveTheSamePictureOnTheBackdrop) {
   EXPECT_EQ(w.form->UpDown2->Position(), 50);
   EXPECT_EQ(w.form->Label4->Caption(), "300");
   EXPECT_EQ(w.form->Label6->Caption(), "50");
-  EXPECT_EQ(w.form->HitTest(Point{100, 113}), w.form->Image9);
+  EXPECT_EQ(w.form->HitTest(Point{100, 113}).control, w.form->Image9);
 }
 
 }  // namespace

@@ -104,9 +104,9 @@ void ShowIcon(SDL_Window* window, const RgbaPicture& icon) {
   if (icon.IsEmpty()) {
     return;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface != nullptr) {
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
@@ -129,10 +129,9 @@ class SdlWindow {
   }
 
   bool Open(std::string* error) {
-    const Rect& designed = form_->Bounds();
-    window_ =
-        SDL_CreateWindow(form_->Caption().c_str(), designed.left, designed.top, designed.width,
-                         designed.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    const Point place = form_->ScreenPlace();
+    window_ = SDL_CreateWindow(form_->Caption().c_str(), place.x, place.y, form_->Width(),
+                               form_->Height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) {
       *error = std::string("cannot create the window (") + SDL_GetError() + ")";
       return false;
@@ -149,7 +148,7 @@ class SdlWindow {
     int left = 0;
     if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0 &&
         (top > 0 || left > 0)) {
-      SDL_SetWindowPosition(window_, designed.left + left, designed.top + top);
+      SDL_SetWindowPosition(window_, place.x + left, place.y + top);
     }
     return FindWayToDraw(error);
   }
