@@ -76,6 +76,35 @@ TEST(Stacking, ChildIsClippedToItsParent) {
   EXPECT_EQ(bench.CountOf(Rect{0, 30, 64, 18}, kRed), 0);
 }
 
+// Where the window is designed to lie on the screen moves nothing inside it: a nested
+// control's place, its pixels and where a press on it lands all count from the client area's
+// corner, and the hit gives the point in the control's own coordinates.
+TEST(Stacking, ScreenPlaceMovesNothingInsideTheWindow) {
+  VirtualClock clock;
+  TForm form("Form", Rect{58, 41, 64, 48}, clock);
+  HeadlessHost host(form, clock);
+  auto outer = std::make_unique<TPanel>("Outer");
+  outer->SetBevelOuter(BevelStyle::kNone);
+  outer->SetBounds(Rect{10, 10, 40, 30});
+  TPanel* outer_raw = form.Add(std::move(outer));
+  auto inner = std::make_unique<TPanel>("Inner");
+  inner->SetColor(kNavy);
+  inner->SetBevelOuter(BevelStyle::kNone);
+  inner->SetBounds(Rect{3, 4, 10, 10});
+  TPanel* inner_raw = outer_raw->Add(std::move(inner));
+
+  EXPECT_EQ(form.ScreenPlace(), (Point{58, 41}));
+  EXPECT_EQ(form.Bounds(), (Rect{0, 0, 64, 48}));
+  EXPECT_EQ(inner_raw->WindowRect(), (Rect{13, 14, 10, 10}));
+  EXPECT_EQ(host.Pixel(13, 14), kNavy);
+  EXPECT_EQ(host.Pixel(12, 14), clBtnFace);
+  const Hit hit = form.HitTest(Point{15, 17});
+  EXPECT_EQ(hit.control, inner_raw);
+  EXPECT_EQ(hit.local, (Point{2, 3}));
+  EXPECT_EQ(form.HitTest(Point{5, 5}).control, &form);
+  EXPECT_EQ(form.HitTest(Point{5, 5}).local, (Point{5, 5}));
+}
+
 // A parent lying wholly under a panel is not painted at all: the panel paints every pixel of
 // it, so painting the parent first would only cost time. Its pictures above the panel still
 // show, and where the panel does not cover the area composed, the parent paints as usual.
