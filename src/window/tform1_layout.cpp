@@ -46,6 +46,23 @@ TLabel* AddLabel(TControl* parent, const char* name, int left, int top, const ch
   return parent->Add(std::move(label));
 }
 
+// A spinner's limits, its step and where it starts.
+struct SpinnerRange {
+  int16_t min;
+  int16_t max;
+  int16_t increment;
+  int16_t position;
+};
+
+TUpDown* AddSpinner(TControl* parent, const char* name, Point at, const SpinnerRange& range) {
+  auto spinner = std::make_unique<TUpDown>(name);
+  spinner->SetMin(range.min);
+  spinner->SetMax(range.max);
+  spinner->SetIncrement(range.increment);
+  spinner->SetPosition(range.position);
+  return Place(parent, std::move(spinner), Rect{at.x, at.y, kUpDownButtonWidth, kUpDownHeight});
+}
+
 const Bitmap& StripPictureOf(const Artwork& art, StripPicture picture) {
   switch (picture) {
     case StripPicture::kRedAcross:
@@ -199,23 +216,10 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   panel2->OnClick = [this] { Panel2Click(); };
   Panel2 = Place(p1, std::move(panel2), Rect{27, 24, 59, 25});
 
-  auto up_down1 = std::make_unique<TUpDown>("UpDown1");
-  up_down1->SetMin(100);
-  up_down1->SetMax(500);
-  up_down1->SetIncrement(100);
-  up_down1->SetPosition(300);
-  up_down1->OnClick = [this](UpDownButton b) { UpDown1Click(b); };
-  UpDown1 = Place(p1, std::move(up_down1),
-                  Rect{kR3SpinnerAt.x, kR3SpinnerAt.y, kUpDownButtonWidth, kUpDownHeight});
-
-  auto up_down2 = std::make_unique<TUpDown>("UpDown2");
-  up_down2->SetMin(10);
-  up_down2->SetMax(100);
-  up_down2->SetIncrement(10);
-  up_down2->SetPosition(50);
-  up_down2->OnClick = [this](UpDownButton b) { UpDown2Click(b); };
-  UpDown2 = Place(p1, std::move(up_down2),
-                  Rect{kCSpinnerAt.x, kCSpinnerAt.y, kUpDownButtonWidth, kUpDownHeight});
+  UpDown1 = AddSpinner(p1, "UpDown1", kR3SpinnerAt, SpinnerRange{100, 500, 100, 300});
+  UpDown1->OnClick = [this](UpDownButton b) { UpDown1Click(b); };
+  UpDown2 = AddSpinner(p1, "UpDown2", kCSpinnerAt, SpinnerRange{10, 100, 10, 50});
+  UpDown2->OnClick = [this](UpDownButton b) { UpDown2Click(b); };
 
   auto button5 = std::make_unique<TButton>("Button5");
   button5->SetCaption("impuls  - Ug");
