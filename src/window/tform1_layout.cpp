@@ -110,8 +110,7 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   auto panel3 = std::make_unique<TPanel>("Panel3");
   panel3->SetColor(clWhite);
   panel3->SetBevelOuter(BevelStyle::kNone);
-  Panel3 =
-      Place(this, std::move(panel3), Rect{0, 0, kDesignedClient.width, kDesignedClient.height});
+  Panel3 = Place(this, std::move(panel3), Bounds());  // the whole client area
 
   constexpr auto kClear = Transparency::kTransparent;
   TControl* p3 = Panel3;
