@@ -431,11 +431,21 @@ async function Layouts(browser, url, desktop, options, errors) {
       screenHeight: innerHeight,
       focus: document.activeElement?.id,
     }));
+    // The browser sets the full-screen element, tells the page and resizes the viewport in
+    // separate steps; the state is read once all of them are through, or after 5 s.
+    const settled = (condition) => page.waitForFunction(condition, null, { timeout: 5000 })
+                                       .catch(() => {});
     await page.keyboard.press('f');
-    await page.waitForFunction(() => document.fullscreenElement !== null);
+    await settled(() => document.fullscreenElement !== null &&
+                        document.getElementById('full-screen').getAttribute('aria-pressed') ===
+                            'true' &&
+                        document.getElementById('screen').getBoundingClientRect().height ===
+                            innerHeight);
     const full = await state();
     await page.click('#full-screen');
-    await page.waitForFunction(() => document.fullscreenElement === null);
+    await settled(() => document.fullscreenElement === null &&
+                        document.getElementById('full-screen').getAttribute('aria-pressed') ===
+                            'false');
     const left = await state();
     Check(full.full && full.pressed === 'true' && full.pictureHeight === full.screenHeight &&
           !left.full && left.pressed === 'false' && left.focus === 'screen',
