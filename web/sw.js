@@ -7,9 +7,13 @@ const kFiles = /* @FILES@ */ [];
 
 self.addEventListener('install', (event) => {
   // 'no-cache' asks the server again (a cheap check where nothing changed), so a browser's
-  // ordinary cache never hands an older file to the new version.
+  // ordinary cache never hands an older file to the new version. The page has two addresses,
+  // './' and 'index.html': it is downloaded once and kept under both.
+  const fetched = kFiles.filter((file) => file !== 'index.html');
   event.waitUntil(caches.open(kVersion)
-    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: 'no-cache' }))))
+    .then((cache) => cache.addAll(fetched.map((file) => new Request(file, { cache: 'no-cache' })))
+      .then(() => cache.match('./'))
+      .then((page) => cache.put('index.html', page)))
     .then(() => self.skipWaiting()));
 });
 

@@ -627,7 +627,16 @@ async function Offline(browser, site, moduleDir, desktop, errors) {
   const work = mkdtempSync(join(tmpdir(), 'monostabil-offline-'));
   const served = join(work, 'site');
   cpSync(site, served, { recursive: true });
+  // How often the page went out whole: the visit, and the copy the service worker keeps
+  // under both of the page's addresses.
+  let pagesSent = 0;
+  const countPages = (server) => server.on('request', (request, response) => {
+    if (request.url === '/' || request.url === '/index.html') {
+      response.on('finish', () => { if (response.statusCode === 200) pagesSent += 1; });
+    }
+  });
   let server = await serveFolder(served, 0);
+  countPages(server);
   const port = server.address().port;
   const url = `http://127.0.0.1:${port}/`;
   try {
@@ -656,6 +665,11 @@ async function Offline(browser, site, moduleDir, desktop, errors) {
     const offlineFrame = state === 'ready' ? await CanvasFrame(page) : null;
     Check(offlineFrame !== null && offlineFrame.Differences(desktop.firstLook).count === 0,
           `with the network cut the page opens again from its service worker (state ${state})`);
+    await page.goto(`${url}index.html`);
+    const byName = await WaitForStart(page);
+    Check(byName === 'ready' && pagesSent === 1,
+          `offline, index.html opens too (state ${byName}); the page went out whole ` +
+          `${pagesSent} time(s) for the visit and the kept copy`);
 
     // A new build (a different module script) on the same address: the worker that comes
     // with it keeps its own copy under a new name and drops the old one.
