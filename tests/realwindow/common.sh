@@ -15,6 +15,22 @@ readonly client_width=609
 readonly client_height=577
 readonly designed_left=58
 readonly designed_top=41
+# Places in the client area (x,y or x,y,width,height) and colours (r,g,b) the tests read.
+readonly start_stop_x=56 start_stop_y=36  # the middle of START/STOP
+readonly arrow_x=100 arrow_y=115          # the middle of R3's upper arrow
+readonly panel2_rect=27,24,59,25
+readonly panel2_inside=30,27,53,19
+readonly diagram_rect=120,8,489,257
+readonly t1_circle=180,155,40,40
+readonly t2_circle=480,155,40,40
+readonly ug_pulse_rect=540,325,38,1
+# The top row of the charge bar between the capacitor's plates, red only when it is full.
+readonly bar_top_x=447 bar_top_y=116
+readonly silver=192,192,192
+readonly button_face=236,233,216
+readonly tint_yellow=255,255,128
+readonly strip_red=255,0,0
+readonly trace_blue=0,0,255
 # How many times the window enlarges the form; the zoom test changes it.
 view_zoom=1
 

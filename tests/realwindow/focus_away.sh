@@ -6,16 +6,6 @@
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-readonly start_stop_x=56 start_stop_y=36
-readonly diagram_rect=120,8,489,257
-readonly t1_circle=180,155,40,40
-readonly t2_circle=480,155,40,40
-readonly ug_pulse_rect=540,325,38,1
-readonly bar_top_x=447 bar_top_y=116
-readonly tint_yellow=255,255,128
-readonly trace_blue=0,0,255
-readonly strip_red=255,0,0
-
 command -v xlogo >/dev/null || fail "xlogo is not installed (scripts/setup.sh installs x11-apps)"
 
 start_x_server

@@ -6,20 +6,9 @@
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-readonly panel2_rect=27,24,59,25
-readonly panel2_inside=30,27,53,19
-readonly diagram_rect=120,8,489,257
 readonly oscillograms_rect=0,292,609,285
 readonly button5_rect=8,248,91,25
-readonly t1_circle=180,155,40,40
-readonly t2_circle=480,155,40,40
-readonly bar_top_x=447 bar_top_y=116
-
-readonly silver=192,192,192
-readonly button_face=236,233,216
 readonly black=0,0,0
-readonly tint_yellow=255,255,128
-readonly strip_red=255,0,0
 readonly help_yellow=255,255,225
 
 # The window's caption as the window manager reads it.

@@ -6,11 +6,6 @@
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-readonly arrow_x=100 arrow_y=115
-readonly start_stop_x=56 start_stop_y=36
-readonly panel2_inside=30,27,53,19
-readonly silver=192,192,192
-readonly button_face=236,233,216
 # Quiet time over which the stopped program must not wake.
 readonly quiet_s=3
 

@@ -5,9 +5,7 @@
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-# The middle of UpDown1's upper arrow and the spinner's bounds.
-readonly arrow_x=100
-readonly arrow_y=115
+# The spinner's bounds (the middle of its upper arrow is arrow_x, arrow_y).
 readonly updown1_rect=92,110,17,25
 # A held arrow steps again after 400 ms; a hold must end well before that to count as one step.
 readonly longest_hold_ms=350

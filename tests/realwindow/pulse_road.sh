@@ -6,24 +6,10 @@
 source "$(dirname "$0")/common.sh"
 
 # Client coordinates and areas of the window.
-readonly start_stop_x=56 start_stop_y=36
 readonly trigger_x=53 trigger_y=260
-readonly panel2_rect=27,24,59,25
-readonly panel2_inside=30,27,53,19
-readonly diagram_rect=120,8,489,257
-readonly t1_circle=180,155,40,40
-readonly t2_circle=480,155,40,40
 readonly top_rail_rect=209,25,192,2
-readonly ug_pulse_rect=540,325,38,1
-# The top row of the charge bar between the capacitor's plates, red only when it is full.
-readonly bar_top_x=447 bar_top_y=116
 
-readonly silver=192,192,192
-readonly button_face=236,233,216
-readonly tint_yellow=255,255,128
 readonly strip_blue=0,128,255
-readonly trace_blue=0,0,255
-readonly strip_red=255,0,0
 
 start_x_server
 headless_first_look

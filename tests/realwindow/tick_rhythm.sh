@@ -4,10 +4,6 @@
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-readonly start_stop_x=56 start_stop_y=36
-readonly panel2_inside=30,27,53,19
-readonly silver=192,192,192
-readonly button_face=236,233,216
 readonly minute_s=60
 
 command -v strace >/dev/null || fail "strace is not installed (scripts/setup.sh installs it)"

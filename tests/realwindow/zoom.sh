@@ -8,10 +8,6 @@
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-readonly panel2_rect=27,24,59,25
-readonly panel2_inside=30,27,53,19
-readonly silver=192,192,192
-readonly button_face=236,233,216
 readonly white=255,255,255
 readonly screen_width=1400 screen_height=1300
 
