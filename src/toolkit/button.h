@@ -26,6 +26,7 @@ class TButton : public TControl {
   bool ShowsFocusCue() const { return focus_cue_; }
 
   std::function<void()> OnClick;
+  bool TakesPress() const override { return true; }
 
   void MouseDown(Point p, bool repeated) override;
   void MouseMove(Point p, bool inside) override;

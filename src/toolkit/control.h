@@ -12,34 +12,11 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/geometry.h"
+#include "toolkit/key.h"
 
 namespace monostabil {
 
 class TForm;
-
-// The keys the window reads, by what they mean on the keyboard in use: a letter is the letter
-// printed on the key, so the same key works on a Czech and on an English layout. Every other
-// key arrives as kOther.
-enum class Key {
-  kSpace,
-  kEnter,
-  kTab,
-  kEscape,
-  kUp,
-  kDown,
-  kLeft,
-  kRight,
-  kPageUp,
-  kPageDown,
-  kF1,
-  kQuestionMark,
-  kPause,
-  kLetterI,
-  kLetterK,
-  kLetterP,
-  kLetterS,
-  kOther,
-};
 
 enum class ControlKind { kGraphic, kWindowed };
 
@@ -114,6 +91,9 @@ class TControl {
   // The capture was taken away (the control was hidden while pressed, or the window lost the
   // pointer): the press ends without a click.
   virtual void CancelMouse() {}
+  // True when a press on the control does something (a button, an arrow, a panel with a click
+  // event); the picture, the labels and a panel's background take presses but do nothing.
+  virtual bool TakesPress() const { return false; }
   // The colour that a child which takes its parent's colour paints its background with.
   virtual Rgb BackgroundColor() const {
     return parent_ != nullptr ? parent_->BackgroundColor() : clWhite;

@@ -14,6 +14,9 @@ TForm::TForm(std::string name, const Rect& client, Clock& clock)
       clock_(&clock),
       frame_(client.width, client.height, clWhite) {
   SetBounds(Rect{0, 0, client.width, client.height});
+  // The list a host takes trades places with the host's own; both hold a full list from the
+  // start, so taking the rectangles never allocates.
+  composed_.reserve(kMaxComposedRects);
   InvalidateAll();
 }
 
@@ -35,10 +38,6 @@ void TForm::SetColor(Rgb c) {
 void TForm::Paint(Canvas& canvas) {
   canvas.FillRect(canvas.LocalClip(), color_);
 }
-
-namespace {
-constexpr size_t kMaxComposedRects = 64;
-}  // namespace
 
 void TForm::InvalidateRect(const Rect& window_rect) {
   // Changing the picture while it is being composed would leave the frame inconsistent.
@@ -170,16 +169,21 @@ void TForm::ReleaseMouse(Point p) {
   target->MouseUp(Point{p.x - capture_origin_.x, p.y - capture_origin_.y}, inside);
 }
 
-void TForm::PressKey(Key key) {
+bool TForm::TakesPressAt(Point p) {
+  return HitTest(p).control->TakesPress();
+}
+
+bool TForm::PressKey(Key key) {
   if (key != Key::kOther && focus_ != nullptr) {
     focus_->ShowFocusCue();
   }
   if (OnKeyDown && OnKeyDown(key)) {
-    return;
+    return true;
   }
   if (focus_ != nullptr && focus_->Showing()) {
     focus_->KeyDown(key);
   }
+  return false;
 }
 
 void TForm::ReleaseKey(Key key) {

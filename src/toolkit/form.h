@@ -59,9 +59,12 @@ class TForm : public TControl {
   void PressMouse(Point p);
   void MoveMouse(Point p);
   void ReleaseMouse(Point p);
+  // True when a press at `p` would land on a control that acts on it.
+  bool TakesPressAt(Point p);
   // A key goes to the window's own key event first, then, unless the window took it, to the
-  // focused control. Any key but kOther shows the focus cue from then on.
-  void PressKey(Key key);
+  // focused control. Any key but kOther shows the focus cue from then on. True when the
+  // window's key event took the key.
+  bool PressKey(Key key);
   void ReleaseKey(Key key);
   // The window lost the pointer (or its place on the screen), so the release of a held mouse
   // button may never come: the press ends without a click.
@@ -116,6 +119,11 @@ class TForm : public TControl {
 
   std::vector<TTimer*> timers_;
 };
+
+// A host that does not take the composed rectangles for a long while gets their bounding
+// rectangle once the list holds this many: showing a few more pixels is harmless, a list that
+// grows without end is not.
+inline constexpr size_t kMaxComposedRects = 64;
 
 // Two presses on the same control count as a double-click when the second follows within
 // this time and this distance.

@@ -25,6 +25,7 @@ class TPanel : public TControl {
   void SetFont(std::shared_ptr<const Font> font);
 
   std::function<void()> OnClick;
+  bool TakesPress() const override { return static_cast<bool>(OnClick); }
 
   Rgb BackgroundColor() const override { return color_; }
   void MouseDown(Point p, bool repeated) override;

@@ -35,6 +35,7 @@ class TUpDown : public TControl {
   std::optional<UpDownButton> PressedButton() const;
 
   std::function<void(UpDownButton)> OnClick;
+  bool TakesPress() const override { return true; }
 
   // One step as a click on that arrow gives it (a key that stands for the arrow): nothing
   // while the spinner is not showing, nothing at a limit.

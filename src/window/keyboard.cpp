@@ -48,6 +48,10 @@ bool TForm1::FormKeyDown(Key key) {
     case Key::kSpace:
     case Key::kEnter:
     case Key::kTab:
+    case Key::kZoomIn:
+    case Key::kZoomOut:
+    case Key::kZoomReset:
+    case Key::kFullScreen:
     case Key::kOther:
       return false;
   }

@@ -290,6 +290,14 @@ const char* KeyName(Key key) {
       return "p";
     case Key::kLetterS:
       return "s";
+    case Key::kZoomIn:
+      return "zoom-in";
+    case Key::kZoomOut:
+      return "zoom-out";
+    case Key::kZoomReset:
+      return "zoom-reset";
+    case Key::kFullScreen:
+      return "full-screen";
     case Key::kOther:
       break;
   }

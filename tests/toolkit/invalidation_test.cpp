@@ -103,7 +103,7 @@ TEST(PaintBoxInvalidation, RepaintComposesOnlyItsAreaBeforeReturning) {
   EXPECT_EQ(frame.At(15, 16), kRed);
   EXPECT_EQ(frame.At(15, 12), clWhite);
   EXPECT_EQ(frame.At(41, 31), kNavy);  // the picture has not moved on screen yet
-  EXPECT_EQ(a.bench.host.TakeComposedRects(), std::vector<Rect>{LineArea::kArea});
+  EXPECT_EQ(a.bench.form.TakeComposedRects(), std::vector<Rect>{LineArea::kArea});
   EXPECT_TRUE(a.bench.form.HasInvalid());
 
   EXPECT_EQ(a.bench.Pixel(41, 31), clWhite);
@@ -129,13 +129,13 @@ TEST(PaintBoxInvalidation, RepaintOfAPartInsideAPanelComposesThatPartWhileThePan
 
   box->RepaintRect(Rect{2, 3, 4, 20});  // reaches below the area: cut to it
   const std::vector<Rect> want{Rect{27, 17, 4, 5}};
-  EXPECT_EQ(bench.host.TakeComposedRects(), want);
+  EXPECT_EQ(bench.form.TakeComposedRects(), want);
 
   panel->SetVisible(false);
   bench.host.Frame();
   bench.host.TakeComposedRects();
   box->RepaintRect(Rect{2, 3, 4, 4});
-  EXPECT_TRUE(bench.host.TakeComposedRects().empty());
+  EXPECT_TRUE(bench.form.TakeComposedRects().empty());
   EXPECT_EQ(bench.CountOf(ToolkitBench::kClient, kRed), 0);
 }
 

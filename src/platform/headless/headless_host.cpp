@@ -2,24 +2,53 @@
 
 namespace monostabil {
 
-HeadlessHost::HeadlessHost(TForm& form, VirtualClock& clock) : form_(&form), clock_(&clock) {
+namespace {
+// A test that never takes the rectangles gets their bounding rectangle, as a slow real window
+// would: the list never grows without end.
+constexpr size_t kMaxShownRects = 64;
+}  // namespace
+
+bool RecordingPresenter::ShowRects(const Bitmap& /*frame*/, const std::vector<Rect>& rects) {
+  shown_.insert(shown_.end(), rects.begin(), rects.end());
+  if (shown_.size() > kMaxShownRects) {
+    Rect all = shown_.front();
+    for (const Rect& r : shown_) {
+      all = all.Union(r);
+    }
+    shown_.assign(1, all);
+  }
+  return true;
+}
+
+RecordingPresenter::RecordingPresenter() {
+  // Room for a full list and a full settle's worth besides, so a long run allocates nothing.
+  shown_.reserve(2 * kMaxShownRects);
+}
+
+std::vector<Rect> RecordingPresenter::TakeShownRects() {
+  std::vector<Rect> out(shown_);
+  shown_.clear();
+  return out;
+}
+
+HeadlessHost::HeadlessHost(TForm& form, VirtualClock& clock)
+    : clock_(&clock), driver_(form, presenter_) {
   Settle();
 }
 
 void HeadlessHost::Settle() {
-  form_->Compose();
+  driver_.Settle();
 }
 
 void HeadlessHost::Advance(int64_t ms) {
   const int64_t target = clock_->NowMs() + ms;
   for (;;) {
-    const auto due = form_->NextTimerDue();
-    if (!due || *due > target) {
+    const Settled settled = driver_.Settle();
+    if (!settled.wait_ms || clock_->NowMs() + *settled.wait_ms > target) {
       break;
     }
-    clock_->Set(*due);
-    form_->FireDueTimers();
-    Settle();
+    clock_->Set(clock_->NowMs() + *settled.wait_ms);
+    driver_.FireDueTimers();
   }
   clock_->Set(target);
   Settle();
@@ -27,22 +56,28 @@ void HeadlessHost::Advance(int64_t ms) {
 
 void HeadlessHost::Stall(int64_t ms) {
   clock_->Set(clock_->NowMs() + ms);
-  form_->FireDueTimers();
+  driver_.FireDueTimers();
   Settle();
 }
 
 void HeadlessHost::Press(int x, int y) {
-  form_->PressMouse(Point{x, y});
+  driver_.Press(Point{x, y});
   Settle();
 }
 
+bool HeadlessHost::Press(int x, int y, const PointerContact& contact) {
+  const bool taken = driver_.Press(Point{x, y}, contact);
+  Settle();
+  return taken;
+}
+
 void HeadlessHost::Move(int x, int y) {
-  form_->MoveMouse(Point{x, y});
+  driver_.Move(Point{x, y});
   Settle();
 }
 
 void HeadlessHost::Release(int x, int y) {
-  form_->ReleaseMouse(Point{x, y});
+  driver_.Release(Point{x, y});
   Settle();
 }
 
@@ -52,29 +87,48 @@ void HeadlessHost::Click(int x, int y) {
 }
 
 void HeadlessHost::PressKey(Key key) {
-  form_->PressKey(key);
-  Settle();
+  KeyDown(key, KeyModifiers{}, KeyRepeat::kFirstPress);
 }
 
 void HeadlessHost::ReleaseKey(Key key) {
-  form_->ReleaseKey(key);
+  driver_.KeyUp(key);
   Settle();
 }
 
-void HeadlessHost::LoseFocus() {
-  form_->CancelMousePress();
-  form_->CancelKeyPress();
+Key HeadlessHost::KeyDown(Key key, const KeyModifiers& modifiers, KeyRepeat repeat) {
+  const Key left = driver_.KeyDown(key, modifiers, repeat);
+  Settle();
+  return left;
+}
+
+void HeadlessHost::TypeCharacter(char32_t ch) {
+  driver_.TypeCharacter(ch);
+  Settle();
+}
+
+void HeadlessHost::LoseInput() {
+  driver_.LoseInput();
   Settle();
 }
 
 void HeadlessHost::Expose() {
-  form_->InvalidateAll();
+  driver_.RedrawAll();
+  Settle();
+}
+
+void HeadlessHost::HoldTimers() {
+  driver_.HoldTimers();
+  Settle();
+}
+
+void HeadlessHost::ReleaseTimers() {
+  driver_.ReleaseTimers();
   Settle();
 }
 
 const Bitmap& HeadlessHost::Frame() {
   Settle();
-  return form_->Frame();
+  return driver_.Form().Frame();
 }
 
 }  // namespace monostabil
