@@ -107,6 +107,13 @@ void TButton::ShowFocusCue() {
   }
 }
 
+void TButton::HideFocusCue() {
+  if (focus_cue_) {
+    focus_cue_ = false;
+    Invalidate();
+  }
+}
+
 void TButton::Paint(Canvas& canvas) {
   const Rect area{0, 0, Width(), Height()};
   canvas.FillRect(area, clBtnFace);

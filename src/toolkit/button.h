@@ -36,6 +36,7 @@ class TButton : public TControl {
   void KeyUp(Key key) override;
   void CancelKeys() override;
   void ShowFocusCue() override;
+  void HideFocusCue() override;
 
  protected:
   void Paint(Canvas& canvas) override;

@@ -107,6 +107,8 @@ class TControl {
   // The keyboard has been used: a control that can have the focus shows, from now on, where
   // the focus is.
   virtual void ShowFocusCue() {}
+  // The window lost the keyboard: the cue goes until a key is pressed in it again.
+  virtual void HideFocusCue() {}
 
  protected:
   virtual void Paint(Canvas& canvas) = 0;

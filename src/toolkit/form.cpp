@@ -207,6 +207,12 @@ void TForm::CancelKeyPress() {
   }
 }
 
+void TForm::HideFocusCue() {
+  if (focus_ != nullptr) {
+    focus_->HideFocusCue();
+  }
+}
+
 void TForm::ControlHidden(TControl* control) {
   // A control that disappears under a held button loses the press.
   for (TControl* c = capture_; c != nullptr; c = c->Parent()) {

@@ -71,6 +71,8 @@ class TForm : public TControl {
   void CancelMousePress();
   // The window lost the keyboard: a key holding a control down lets go without a click.
   void CancelKeyPress();
+  // The window lost the keyboard focus: the focused control's cue goes until the next key.
+  void HideFocusCue();
   // The control that keyboard presses go to (the window's only tab stop).
   void SetFocusControl(TControl* control) { focus_ = control; }
   // The window's key event: true when the window acted on the key, which then does not reach

@@ -68,6 +68,11 @@ void FormDriver::LoseInput() {
   form_->CancelKeyPress();
 }
 
+void FormDriver::LoseFocus() {
+  LoseInput();
+  form_->HideFocusCue();
+}
+
 void FormDriver::FireDueTimers() {
   if (!timers_held_) {
     form_->FireDueTimers();

@@ -92,6 +92,9 @@ class FormDriver {
   // The window lost the focus, its place on the screen or the pointer: every held press ends
   // without a click.
   void LoseInput();
+  // The window lost the keyboard focus: as LoseInput, and the focus cue goes until the next key
+  // pressed in the window.
+  void LoseFocus();
 
   // Time. While timers are held (a page out of sight), no timer fires; released, each running
   // timer's next event comes one interval later.

@@ -111,6 +111,11 @@ void HeadlessHost::LoseInput() {
   Settle();
 }
 
+void HeadlessHost::LoseFocus() {
+  driver_.LoseFocus();
+  Settle();
+}
+
 void HeadlessHost::Expose() {
   driver_.RedrawAll();
   Settle();
