@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/web/embedded_atlas.h"
+#include "toolkit/atlas/embedded_atlas.h"
 #include "platform/web/web_host.h"
 #include "toolkit/atlas/atlas_font_provider.h"
 #include "window/program.h"

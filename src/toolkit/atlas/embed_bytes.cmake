@@ -6,7 +6,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REPEAT "0x[0-9a-f][0-9a-f]," 20 line)
 string(REGEX REPLACE "(${line})" "\\1\n" bytes "${bytes}")
 file(WRITE "${OUT}" "// Generated from ${IN}; do not edit.
-#include \"platform/web/embedded_atlas.h\"
+#include \"toolkit/atlas/embedded_atlas.h\"
 
 namespace monostabil {
 namespace {
