@@ -1,4 +1,4 @@
-#include "platform/sdl/zoom_view.h"
+#include "platform/view/zoom_view.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // form becomes an exact square of window pixels, with the form's top-left corner at an origin
 // in the window (the window's corner, or centred on the screen in full screen). Clicks are
 // mapped back by the same numbers, so a click lands on the form pixel the user sees under it.
-// No SDL here: the arithmetic is tested on its own.
+// No platform calls here: the arithmetic is tested on its own, and every host shares it.
 #pragma once
 
 #include <cstdint>
