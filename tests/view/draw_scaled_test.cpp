@@ -159,5 +159,146 @@ TEST(DrawScaled, EqualsEnlargingThenScalingDownTheSlowWay) {
   }
 }
 
+TEST(DrawScaled, AnyRectangleDrawsWhatTheWholeWindowDraws) {
+  const Bitmap frame = RandomFrame(23, 17, 3);
+  for (const ViewCase& c : ViewCases(23, 17)) {
+    Window whole(c.window_width, c.window_height);
+    whole.Draw(frame, c.view, Rect{0, 0, c.window_width, c.window_height});
+    // Tiles of odd sizes that cut the form's squares and the smoothing's pairs anywhere.
+    for (const auto& [tile_width, tile_height] : {std::pair{1, 1}, {7, 5}, {13, 3}}) {
+      Window tiled(c.window_width, c.window_height);
+      for (int y = 0; y < c.window_height; y += tile_height) {
+        for (int x = 0; x < c.window_width; x += tile_width) {
+          tiled.Draw(frame, c.view, Rect{x, y, tile_width, tile_height});
+        }
+      }
+      EXPECT_TRUE(tiled == whole) << c.what << ", tiles " << tile_width << " x " << tile_height;
+    }
+  }
+}
+
+TEST(DrawScaled, RedrawingWhatAChangedRectangleAsksGivesTheNewWindow) {
+  const Bitmap before = RandomFrame(23, 17, 4);
+  const Rect changes[] = {
+      {0, 0, 1, 1}, {22, 16, 1, 1}, {5, 7, 1, 1}, {3, 2, 9, 4}, {0, 8, 23, 1}, {11, 0, 2, 17},
+  };
+  for (const ViewCase& c : ViewCases(23, 17)) {
+    for (const Rect& change : changes) {
+      Bitmap after = before;
+      const Bitmap patch = RandomFrame(change.width, change.height, 5);
+      for (int y = 0; y < change.height; ++y) {
+        for (int x = 0; x < change.width; ++x) {
+          after.Set(change.left + x, change.top + y, patch.At(x, y));
+        }
+      }
+      Window redrawn(c.window_width, c.window_height);
+      redrawn.Draw(before, c.view, Rect{0, 0, c.window_width, c.window_height});
+      redrawn.Draw(after, c.view, WindowRectOf(c.view, change));
+      Window fresh(c.window_width, c.window_height);
+      fresh.Draw(after, c.view, Rect{0, 0, c.window_width, c.window_height});
+      EXPECT_TRUE(redrawn == fresh) << c.what << ", form rectangle " << change.left << ", "
+                                    << change.top << ", " << change.width << " x " << change.height;
+    }
+  }
+}
+
+// Darkness of one window row, in window pixels of full black.
+double RowDarkness(const Window& window, int y) {
+  double darkness = 0;
+  for (int x = 0; x < window.width; ++x) {
+    darkness += (255 - Channel(window.At(x, y), 8)) / 255.0;
+  }
+  return darkness;
+}
+
+TEST(DrawScaled, LinesKeepOneWeightAndEdgesBlurByOnePixel) {
+  constexpr int kWidth = 40;
+  constexpr int kHeight = 3;
+  for (const double step : {1.25, 1.5, 2.5}) {
+    const View view = ZoomedView(step, kWidth, kHeight);
+    const int y = view.shown_height / 2;
+    double lightest = kWidth;
+    double darkest = 0;
+    for (int column = 1; column < kWidth - 1; ++column) {
+      // A black line one form pixel wide, wherever it falls among the window pixels.
+      Bitmap line(kWidth, kHeight);
+      line.Fill(Rect{column, 0, 1, kHeight}, clBlack);
+      Window window(view.shown_width, view.shown_height);
+      window.Draw(line, view, ShownRect(view));
+      lightest = std::min(lightest, RowDarkness(window, y));
+      darkest = std::max(darkest, RowDarkness(window, y));
+      // An edge between black and white: at most one window pixel of grey between.
+      Bitmap edge(kWidth, kHeight);
+      edge.Fill(Rect{0, 0, column, kHeight}, clBlack);
+      window.Draw(edge, view, ShownRect(view));
+      int grey = 0;
+      for (int x = 0; x < window.width; ++x) {
+        const int g = Channel(window.At(x, y), 8);
+        grey += g != 0 && g != 255 ? 1 : 0;
+      }
+      EXPECT_LE(grey, 1) << "step " << step << ", edge at form column " << column;
+    }
+    // The line's ink stays near `step` window pixels wherever it falls. Nearest neighbour
+    // would draw it one and two pixels wide by turns (at 2.5 two and three), half a pixel or
+    // more from `step`.
+    EXPECT_NEAR(lightest, step, 0.2) << "step " << step;
+    EXPECT_NEAR(darkest, step, 0.2) << "step " << step;
+  }
+}
+
+TEST(DrawScaled, ThePointerLandsOnTheFormPixelDrawnUnderIt) {
+  constexpr int kWidth = 9;
+  constexpr int kHeight = 7;
+  for (const ViewCase& c : ViewCases(kWidth, kHeight)) {
+    if (c.view.scale < 1) {
+      continue;  // smaller than 1:1 some form pixels are drawn under no window pixel
+    }
+    for (int fy = 0; fy < kHeight; ++fy) {
+      for (int fx = 0; fx < kWidth; ++fx) {
+        // One black form pixel on white: the window pixels that map to it are where it is
+        // drawn, at least a quarter black, and its darkest window pixel maps back to it.
+        Bitmap frame(kWidth, kHeight);
+        frame.Set(fx, fy, clBlack);
+        Window window(c.window_width, c.window_height);
+        window.Draw(frame, c.view, Rect{0, 0, c.window_width, c.window_height});
+        Point darkest{-1, -1};
+        int darkest_value = 256;
+        for (int y = 0; y < c.window_height; ++y) {
+          for (int x = 0; x < c.window_width; ++x) {
+            const int value = Channel(window.At(x, y), 8);
+            if (value < darkest_value) {
+              darkest_value = value;
+              darkest = Point{x, y};
+            }
+            if (WindowToForm(c.view, Point{x, y}) == Point{fx, fy}) {
+              ASSERT_LE(value, 191) << c.what << ", form (" << fx << ", " << fy << "), window ("
+                                    << x << ", " << y << ")";
+            }
+          }
+        }
+        EXPECT_EQ(WindowToForm(c.view, darkest), (Point{fx, fy})) << c.what;
+      }
+    }
+  }
+}
+
+TEST(CopyUnscaled, WritesTheRectangleAsRgbaBytesAndNothingElse) {
+  const Bitmap frame = RandomFrame(11, 6, 6);
+  const int pitch = 11 * 4 + 8;
+  std::vector<uint8_t> bytes(static_cast<size_t>(pitch) * 6, 0xAB);
+  const Rect rect{3, 1, 6, 4};
+  CopyUnscaled(frame, Rect{3, 1, 6, 4}, kRgbaBytes, bytes.data(), pitch);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 11; ++x) {
+      const uint8_t* p = &bytes[static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * 4];
+      const Rgb c = frame.At(x, y);
+      const std::vector<uint8_t> expected = rect.Contains(x, y)
+                                                ? std::vector<uint8_t>{c.r, c.g, c.b, 0xFF}
+                                                : std::vector<uint8_t>{0xAB, 0xAB, 0xAB, 0xAB};
+      ASSERT_EQ(std::vector<uint8_t>(p, p + 4), expected) << "(" << x << ", " << y << ")";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace monostabil

@@ -84,17 +84,17 @@ TEST(ScaledView, WindowPixelsMapToTheFormPixelUnderTheirCentre) {
   }
 }
 
-TEST(ScaledView, AChangedRectangleRedrawsLittleMoreThanItCovers) {
+TEST(ScaledView, AChangedRectangleRedrawsTheWindowPixelsItCovers) {
   const View two{2.0, Point{10, 20}, kFormWidth, kFormHeight, 2 * kFormWidth, 2 * kFormHeight};
   const View fitted = FittedView(kFormWidth, kFormHeight, 1920, 1080);  // 390, 0, 1139 x 1080
   // At a whole number exactly the squares of the rectangle, clipped to the form.
   EXPECT_EQ(WindowRectOf(two, Rect{5, 6, 3, 4}), (Rect{20, 32, 6, 8}));
   EXPECT_EQ(WindowRectOf(two, Rect{-5, -5, 7, 6}), (Rect{10, 20, 4, 2}));
   EXPECT_EQ(WindowRectOf(two, Rect{kFormWidth, 0, 5, 5}), Rect{});
-  // Between whole numbers the window pixels it covers, one more each way, within the form.
-  // Form pixel (300, 200) covers window x 951.1 to 953.0 and y 374.4 to 376.2.
-  EXPECT_EQ(WindowRectOf(fitted, Rect{300, 200, 1, 1}), (Rect{950, 373, 4, 5}));
-  EXPECT_EQ(WindowRectOf(fitted, Rect{0, 0, 1, 1}), (Rect{390, 0, 3, 3}));
+  // Between whole numbers every window pixel it covers, even in part: form pixel (300, 200)
+  // covers window x 951.1 to 953.0 and y 374.4 to 376.2.
+  EXPECT_EQ(WindowRectOf(fitted, Rect{300, 200, 1, 1}), (Rect{951, 374, 2, 3}));
+  EXPECT_EQ(WindowRectOf(fitted, Rect{0, 0, 1, 1}), (Rect{390, 0, 2, 2}));
   EXPECT_EQ(WindowRectOf(fitted, Rect{0, 0, kFormWidth, kFormHeight}), ShownRect(fitted));
 }
 

@@ -83,20 +83,21 @@ Rect WindowRectOf(const View& view, const Rect& form_rect) {
     return Rect{view.origin.x + r.left * zoom, view.origin.y + r.top * zoom, r.width * zoom,
                 r.height * zoom};
   }
-  // A window pixel blends the form pixels whose enlarged copies lie within one enlarged pixel
-  // of its centre; those of a changed form pixel lie at most one window pixel beyond the
-  // window pixels it covers.
+  // The window pixels the rectangle covers, even in part. The smoothing reaches no further:
+  // it scales the enlarged form down, so a window pixel blends only enlarged pixels less than
+  // one enlarged pixel, at most half a window pixel, from its centre, and those all lie in
+  // form pixels the window pixel covers.
   const auto first = [](int form_edge, int form_length, int shown_length) {
-    return static_cast<int>(FloorDiv(int64_t{form_edge} * shown_length, form_length)) - 1;
+    return static_cast<int>(FloorDiv(int64_t{form_edge} * shown_length, form_length));
   };
   const auto last = [](int form_edge, int form_length, int shown_length) {
-    return static_cast<int>(CeilDiv(int64_t{form_edge} * shown_length, form_length)) + 1;
+    return static_cast<int>(CeilDiv(int64_t{form_edge} * shown_length, form_length));
   };
-  const Rect grown = Rect::FromEdges(first(r.left, view.form_width, view.shown_width),
-                                     first(r.top, view.form_height, view.shown_height),
-                                     last(r.Right(), view.form_width, view.shown_width),
-                                     last(r.Bottom(), view.form_height, view.shown_height));
-  return grown.Translated(view.origin.x, view.origin.y).Intersect(ShownRect(view));
+  const Rect covered = Rect::FromEdges(first(r.left, view.form_width, view.shown_width),
+                                       first(r.top, view.form_height, view.shown_height),
+                                       last(r.Right(), view.form_width, view.shown_width),
+                                       last(r.Bottom(), view.form_height, view.shown_height));
+  return covered.Translated(view.origin.x, view.origin.y).Intersect(ShownRect(view));
 }
 
 }  // namespace monostabil

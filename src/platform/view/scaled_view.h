@@ -44,9 +44,9 @@ int WholeNumberZoom(const View& view);
 // left of, above, right of or below the form gives a point outside the form.
 Point WindowToForm(const View& view, Point window_point);
 
-// The window pixels that show a rectangle of the form, grown by the reach of the smoothing
-// (one window pixel each way between whole numbers, none at a whole number) and clipped to
-// the shown form: what to draw again when that rectangle of the form has changed.
+// The window pixels that show a rectangle of the form, clipped to the shown form: what to
+// draw again when that rectangle of the form has changed. Between whole numbers these are the
+// window pixels the rectangle covers even in part; the smoothing reaches no further.
 Rect WindowRectOf(const View& view, const Rect& form_rect);
 
 }  // namespace monostabil
