@@ -16,7 +16,7 @@
 #include "platform/sdl/video_start_failure.h"
 #include "platform/sdl/x_error_filter.h"
 #include "platform/sdl/x_held_buttons.h"
-#include "platform/sdl/zoom_view.h"
+#include "platform/view/zoom_view.h"
 
 namespace monostabil {
 
