@@ -4,6 +4,9 @@
 #   setup.sh               the desktop build and its tests
 #   setup.sh web           also the browser build (build-web.sh, serve-web.sh)
 #   setup.sh browser-test  also chromium, for the browser test that test.sh runs when it is there
+#   setup.sh windows       also the Windows build (build-windows.sh): mingw-w64 and zip
+#   setup.sh windows-test  also Wine, for the tests of the Windows program that test.sh runs
+# Several of these may be given together.
 set -euo pipefail
 
 monostabil_packages=(
@@ -20,13 +23,27 @@ monostabil_packages=(
 monostabil_web_packages=(emscripten node-acorn nodejs)
 command -v npm >/dev/null 2>&1 || monostabil_web_packages+=(npm)
 monostabil_browser_test_packages=(chromium)
+# The Windows program is cross-built with mingw-w64 (its win32 thread model: no threads DLL)
+# and run under Wine for its tests; Debian 12 runs 64-bit programs with wine64.
+monostabil_windows_packages=(g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-win32 zip)
+monostabil_windows_test_packages=(wine wine64)
 
-case "${1:-}" in
-  web) monostabil_packages+=("${monostabil_web_packages[@]}") ;;
-  browser-test)
-    monostabil_packages+=("${monostabil_web_packages[@]}" "${monostabil_browser_test_packages[@]}")
-    ;;
-esac
+for part in "$@"; do
+  case "$part" in
+    web) monostabil_packages+=("${monostabil_web_packages[@]}") ;;
+    browser-test)
+      monostabil_packages+=("${monostabil_web_packages[@]}" "${monostabil_browser_test_packages[@]}")
+      ;;
+    windows) monostabil_packages+=("${monostabil_windows_packages[@]}") ;;
+    windows-test)
+      monostabil_packages+=("${monostabil_windows_packages[@]}" "${monostabil_windows_test_packages[@]}")
+      ;;
+    *)
+      echo "setup.sh: unknown part '$part'" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for pkg in "${monostabil_packages[@]}"; do
