@@ -3,8 +3,9 @@
 # address and undefined-behaviour sanitizers. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The browser test's packages too (emscripten, chromium): the suite checks the web page.
-bash scripts/setup.sh browser-test
+# The browser test's packages too (emscripten, chromium), and the Windows build's with Wine:
+# the suite checks the web page and the Windows program.
+bash scripts/setup.sh browser-test windows-test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF
@@ -16,6 +17,13 @@ if [ -x /usr/bin/chromium ]; then
   echo "== web =="
   ./build-web.sh
   npm ci --prefix tests/web --no-audit --no-fund
+fi
+
+# Where mingw-w64 and Wine are installed, the Windows program too: the release configure below
+# then registers its tests under Wine with CTest.
+if command -v x86_64-w64-mingw32-g++-win32 >/dev/null && command -v wine >/dev/null; then
+  echo "== windows =="
+  ./build-windows.sh
 fi
 
 for preset in release asan; do

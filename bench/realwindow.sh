@@ -5,6 +5,10 @@
 #   bench/realwindow.sh            30 s stopped and 30 s running
 #   SECONDS_EACH=10 bench/realwindow.sh
 #   bench/realwindow.sh PROGRAM    another build of the program, e.g. to compare two
+#   bench/realwindow.sh build-windows/monostabil.exe
+#                                  the Windows program under Wine, in the tests' Wine prefix
+#                                  (build/tests/windows/wineprefix unless WINEPREFIX is set);
+#                                  the start counts from a Wine with no server running
 set -euo pipefail
 program=$(realpath -e "${1:-$(dirname "$0")/../build/bin/monostabil}" 2>/dev/null || true)
 cd "$(dirname "$0")/.."
@@ -16,6 +20,7 @@ xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [[ "$program" == *.exe ]] && wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -31,10 +36,19 @@ hz=$(getconf CLK_TCK)
 
 # The start is read by this very shell, which then becomes the program (exec), so the time
 # measured runs from the exec to the first frame.
+launcher=()
+if [[ "$program" == *.exe ]]; then
+  export WINEPREFIX=${WINEPREFIX:-$PWD/build/tests/windows/wineprefix}
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix at $WINEPREFIX: run ctest -R windows_wine_prefix" >&2; exit 1; }
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  launcher=(wine)
+fi
 (
   export MONOSTABIL_STARTUP_TIME=1
   echo "${EPOCHREALTIME/./}" >"$work/start_us"
-  exec "$program" 2>"$work/stderr"
+  exec "${launcher[@]}" "$program" 2>"$work/stderr"
 ) &
 app_pid=$!
 for _ in $(seq 200); do grep -q "first frame shown" "$work/stderr" 2>/dev/null && break; sleep 0.02; done

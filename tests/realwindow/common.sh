@@ -3,7 +3,9 @@
 #
 # ctest hands over the paths: MONOSTABIL (the program), FORM_SNAPSHOT and HEADLESS_FRAME (the
 # headless frames to compare with), SCREEN_CHECK (the checks on a screenshot) and
-# REALWINDOW_OUT (a folder of its own for this test's screenshots, PNGs and logs).
+# REALWINDOW_OUT (a folder of its own for this test's screenshots, PNGs and logs). A program
+# that runs on another host names in REALWINDOW_HOST a script sourced at the end of this file,
+# which starts it its own way (tests/windows/wine.sh: the Windows program under Wine).
 
 # The names set here are read by the scripts that source this file.
 # shellcheck disable=SC2034
@@ -15,6 +17,10 @@ readonly client_width=609
 readonly client_height=577
 readonly designed_left=58
 readonly designed_top=41
+# Where the client area stands without a window manager: the designed place, as the window has
+# no frame then (a host that keeps a frame of its own moves it).
+client_place_left=$designed_left
+client_place_top=$designed_top
 # Places in the client area (x,y or x,y,width,height) and colours (r,g,b) the tests read.
 readonly start_stop_x=56 start_stop_y=36  # the middle of START/STOP
 readonly arrow_x=100 arrow_y=115          # the middle of R3's upper arrow
@@ -128,15 +134,14 @@ start_window_manager() {
 # `window` (the X window id), `client_left` and `client_top` (the client area on the screen).
 # Variables set in `monostabil_env` (NAME=VALUE) are added to the program's environment.
 start_monostabil() {
-  # In the sanitizer build the leak check at exit would report what libdbus (opened by SDL)
-  # keeps until the process ends, and it takes seconds; the window code's own leaks are found
-  # by the headless tests, so here it is off. Memory and undefined-behaviour errors still stop
-  # the program.
-  env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "${monostabil_env[@]+"${monostabil_env[@]}"}" \
-    "$MONOSTABIL" >"$out/monostabil.out" 2>"$out/monostabil.err" &
-  program=$!
+  launch_monostabil
   started+=("$program")
+  await_window
+  find_client_area
+}
+
+# Waits for the first window of `program` to be shown and sets `window` to its X window id.
+await_window() {
   window=""
   # A sanitizer build on a busy machine takes its time to draw the pictures.
   local deadline=$(($(now_ms) + 60000))
@@ -151,7 +156,19 @@ start_monostabil() {
     sleep 0.05
     window=$(shown_window_of "$program")
   done
-  find_client_area
+}
+
+# Starts the program in the background, its output in monostabil.out and .err, and sets
+# `program` to its process id.
+launch_monostabil() {
+  # In the sanitizer build the leak check at exit would report what libdbus (opened by SDL)
+  # keeps until the process ends, and it takes seconds; the window code's own leaks are found
+  # by the headless tests, so here it is off. Memory and undefined-behaviour errors still stop
+  # the program.
+  env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "${monostabil_env[@]+"${monostabil_env[@]}"}" \
+    "$MONOSTABIL" >"$out/monostabil.out" 2>"$out/monostabil.err" &
+  program=$!
 }
 
 # The first shown window of a process, or nothing. xdotool also lists a window that goes away
@@ -263,3 +280,8 @@ click_at() {
 headless_first_look() {
   "$FORM_SNAPSHOT" "$out/first_headless.png" || fail "form_snapshot could not write the first look"
 }
+
+if [[ -n "${REALWINDOW_HOST:-}" ]]; then
+  # shellcheck source=/dev/null
+  source "$REALWINDOW_HOST"
+fi

@@ -8,9 +8,10 @@ start_x_server
 headless_first_look
 start_monostabil
 
-# Without a window manager there is no frame, so the client area takes the frame's place.
-[[ "$client_left,$client_top" == "$designed_left,$designed_top" ]] ||
-  fail "the client area is at $client_left,$client_top, not at the designed $designed_left,$designed_top"
+# Without a window manager no frame is drawn, and the client area stands where the program puts
+# it for the designed place: on it, or inside a frame the host keeps in mind (common.sh).
+[[ "$client_left,$client_top" == "$client_place_left,$client_place_top" ]] ||
+  fail "the client area is at $client_left,$client_top, not at $client_place_left,$client_place_top for the designed $designed_left,$designed_top"
 
 await_look first_look 10000 equals "$out/first_headless.png"
 
