@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Windows program's zoom: on a desktop at 150 % (144 dpi) it opens at 150 %, the form drawn
-# sharp bilinear; Ctrl+minus shows 125 %, Ctrl+0 the form 1:1, exactly the headless first look;
-# Ctrl+plus three times 200 %, every pixel an exact square, and a fourth step, which would not
-# fit on the screen, changes nothing. F11 fills the screen, the form as large as it fits and
-# centred on white; Esc and F11 each bring back the window at 200 %, where a click at START's
-# doubled place presses START.
+# sharp bilinear; Ctrl+minus shows 125 %, then the form 1:1, exactly the headless first look.
+# Maximised, the window shows the form at the largest step that fits it (200 % here), and back
+# at its size 1:1 again; Ctrl+0 brings back the desktop's 150 %. Ctrl+plus shows 200 %, every
+# pixel an exact square, and one step more, which would not fit on the screen, changes nothing.
+# F11 fills the screen, the form as large as it fits and centred on white; Esc and F11 each
+# bring back the window at 200 %, where a click at START's doubled place presses START.
 # shellcheck source=../realwindow/common.sh
 source "$(dirname "$0")/../realwindow/common.sh"
 
@@ -57,6 +58,7 @@ key() {
 
 set_desktop_dpi 144
 start_x_server 24 "${screen_width}x${screen_height}"
+start_window_manager
 headless_first_look
 # Like every key the window reads, the first view key shows the trigger button's focus cue.
 "$FORM_SNAPSHOT" "$out/focused_headless.png" keys tab || fail "form_snapshot could not write the cue"
@@ -73,15 +75,25 @@ xdotool windowfocus --sync "$window"
 key ctrl+minus
 await_client_size 761 721
 await_scaled zoom_125 "$out/focused_headless.png" "step 1.25" 761 721
-
-key ctrl+0
+key ctrl+minus
 await_client_size $client_width $client_height
 await_look zoom_100 10000 equals "$out/focused_headless.png"
 
-key ctrl+plus
-await_client_size 761 721
-key ctrl+plus
+# openbox leaves 1281 rows of the 1300 to a maximised window's client area; the form takes
+# 1218 x 1154 pixels of it from its corner.
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+await_client_size $screen_width 1281
+view_zoom=2
+await_look maximised 10000 equals "$out/focused_headless.png"
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+await_client_size $client_width $client_height
+view_zoom=1
+await_look restored 10000 equals "$out/focused_headless.png"
+xdotool windowfocus --sync "$window"
+
+key ctrl+0
 await_client_size 913 865
+await_scaled desktop_scale "$out/focused_headless.png" "step 1.5" 913 865
 key ctrl+plus
 await_client_size 1218 1154
 view_zoom=2
@@ -108,4 +120,5 @@ await_look back_to_200 10000 equals "$out/focused_headless.png"
 xdotool mousemove $((client_left + 2 * start_stop_x + 1)) $((client_top + 2 * start_stop_y + 1)) click 1
 await_look zoom_200_started 5000 equals "$out/started_headless.png" $panel2_rect \
   lacks $button_face $panel2_inside
-echo "ok: opened at the desktop's 150 %, steps 125, 100 and 200 %, full screen and back, a click at 200 %"
+echo "ok: opened at the desktop's 150 %, steps down to 100 %, maximised and back, the desktop's"
+echo "ok: scale again, 200 %, full screen and back, a click at 200 %"

@@ -22,6 +22,8 @@ class GdiPresenter : public Presenter {
   // whole picture is drawn again from the form's retained frame.
   void SetView(int width, int height, const View& view, const Bitmap& frame);
   const View& CurrentView() const { return view_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   bool ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) override;
   void ShowCaption(const std::string& caption) override;

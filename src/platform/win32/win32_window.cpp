@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/view/desktop_scale.h"
-#include "platform/view/zoom_steps.h"
 #include "platform/win32/gdi_presenter.h"
 #include "platform/win32/win32_keys.h"
+#include "platform/win32/window_zoom.h"
 #include "toolkit/form_driver.h"
 
 namespace monostabil {
@@ -17,22 +16,21 @@ namespace monostabil {
 namespace {
 
 constexpr wchar_t kClassName[] = L"Monostabil";
-constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 // The timer that drives the form's timers while Windows runs a loop of its own (the window
 // being moved or resized, its system menu open) and the program's loop waits for it.
 constexpr UINT_PTR kModalLoopTimer = 1;
 // The longest single wait for a timer; a longer one is waited for in parts.
 constexpr int64_t kLongestWaitMs = 1'000'000;
-constexpr double kOneToOne = 1.0;
 // 100 ns steps from 1601-01-01 (Windows' file times) to 1970-01-01.
 constexpr long long kUnixEpochInFileTime = 116444736000000000LL;
-
-enum class WindowMode { kWindowed, kFullScreen };
 
 class Win32Window {
  public:
   Win32Window(TForm& form, const Win32WindowSpec& spec)
-      : form_(&form), spec_(spec), driver_(form, presenter_) {}
+      : form_(&form),
+        spec_(spec),
+        driver_(form, presenter_),
+        zoom_(form.Frame().Width(), form.Frame().Height()) {}
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
   ~Win32Window() {
@@ -61,21 +59,15 @@ class Win32Window {
     }
     const Point place = form_->ScreenPlace();
     const Rect& form = form_->Frame().Bounds();
-    if (CreateWindowExW(0, kClassName, L"", kWindowedStyle, place.x, place.y, form.width,
+    if (CreateWindowExW(0, kClassName, L"", WS_OVERLAPPEDWINDOW, place.x, place.y, form.width,
                         form.height, nullptr, nullptr, spec_.instance, this) == nullptr) {
       *failure = Win32Failure{Win32Step::kCreateWindow, GetLastError()};
       return false;
     }
     // The window now stands on the monitor of its designed place and knows that monitor's
-    // scale: it opens at the zoom step of that scale (as far as the monitor holds it), and
-    // its place, designed for 96 dpi, grows by the same scale.
-    dpi_ = GetDpiForWindow(hwnd_);
+    // scale.
+    zoom_.OpenAtDesktopScale(hwnd_, place);
     ShowIcons();
-    DesktopScaleSources sources;
-    sources.windows_dpi = static_cast<double>(dpi_);
-    zoom_step_ = StepForDesktopScale(sources, LargestStep(MonitorOf(hwnd_)));
-    SizeToZoom(MulDiv(place.x, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI),
-               MulDiv(place.y, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI), 0);
     FitView();
     driver_.Settle();
     ShowWindow(hwnd_, spec_.show_command);
@@ -143,12 +135,17 @@ class Win32Window {
           // The release of a held button or key may now go to another window, or nowhere.
           EndPresses();
         } else {
+          if (!zoom_.Resizing()) {
+            zoom_.FollowWindowSize();
+          }
           FitView();
         }
         SettleInModalLoop();
         return 0;
       case WM_DPICHANGED:
-        MoveToDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+        zoom_.MoveToDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+        ShowIcons();
+        FitView();
         return 0;
       case WM_LBUTTONDOWN:
         // The window keeps the pointer while the button is held, so the release comes here
@@ -183,7 +180,8 @@ class Win32Window {
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN: {
         const Win32Key read = ReadKeyMessage(w, l);
-        ViewKey(driver_.KeyDown(read.key, read.modifiers, read.repeat));
+        zoom_.Act(driver_.KeyDown(read.key, read.modifiers, read.repeat));
+        FitView();
         // Alt's own keys (Alt+F4, Alt+Space, F10) stay the system's.
         return message == WM_SYSKEYDOWN ? DefWindowProcW(hwnd_, message, w, l) : 0;
       }
@@ -257,136 +255,24 @@ class Win32Window {
     return WindowToForm(presenter_.CurrentView(), Point{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
   }
 
-  void ViewKey(Key key) {
-    switch (key) {
-      case Key::kZoomIn:
-        SetZoomStep(NextZoomStep(zoom_step_));
-        break;
-      case Key::kZoomOut:
-        SetZoomStep(PreviousZoomStep(zoom_step_));
-        break;
-      case Key::kZoomReset:
-        SetZoomStep(kOneToOne);
-        break;
-      case Key::kFullScreen:
-        SetMode(mode_ == WindowMode::kWindowed ? WindowMode::kFullScreen : WindowMode::kWindowed);
-        break;
-      case Key::kEscape:
-        if (mode_ == WindowMode::kFullScreen) {
-          SetMode(WindowMode::kWindowed);
-        }
-        break;
-      default:
-        break;
-    }
-  }
-
-  static HMONITOR MonitorOf(HWND hwnd) { return MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST); }
-
-  static MONITORINFO InfoOf(HMONITOR monitor) {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    if (!GetMonitorInfoW(monitor, &info)) {
-      info.rcMonitor = info.rcWork =
-          RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    }
-    return info;
-  }
-
-  // The outer size of a window whose client area is `width` x `height` at the window's DPI.
-  SIZE OuterSize(int width, int height) const {
-    RECT r{0, 0, width, height};
-    AdjustWindowRectExForDpi(&r, kWindowedStyle, FALSE, 0, dpi_);
-    return SIZE{r.right - r.left, r.bottom - r.top};
-  }
-
-  // The largest zoom step at which the window, frame and all, fits the monitor's work area.
-  double LargestStep(HMONITOR monitor) const {
-    const RECT work = InfoOf(monitor).rcWork;
-    const SIZE frame = OuterSize(0, 0);
-    const Rect& form = form_->Frame().Bounds();
-    return LargestStepThatFits(form.width, form.height, work.right - work.left - frame.cx,
-                               work.bottom - work.top - frame.cy);
-  }
-
-  // Gives the window the outer size that shows the form at the zoom step, its corner at x, y.
-  void SizeToZoom(int x, int y, UINT flags) {
-    const Rect& form = form_->Frame().Bounds();
-    const SIZE outer =
-        OuterSize(ShownLength(form.width, zoom_step_), ShownLength(form.height, zoom_step_));
-    SetWindowPos(hwnd_, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE | flags);
-  }
-
-  // The view for the window's present size: in full screen as large as the screen holds the
-  // form, centred; otherwise the chosen step from the window's corner.
+  // Shows the form through the view for the window's present size. A press held while the
+  // view changes ends there without a click: the pointer no longer lies over what it pressed.
   void FitView() {
     RECT client{};
     GetClientRect(hwnd_, &client);
     if (client.right <= 0 || client.bottom <= 0) {
       return;
     }
-    const Rect& form = form_->Frame().Bounds();
-    const View view = mode_ == WindowMode::kFullScreen
-                          ? FittedView(form.width, form.height, client.right, client.bottom)
-                          : ZoomedView(zoom_step_, form.width, form.height);
+    const View view = zoom_.Fit(client.right, client.bottom);
+    const View& shown = presenter_.CurrentView();
+    const bool same_view = view.scale == shown.scale && view.origin == shown.origin;
+    if (same_view && client.right == presenter_.Width() && client.bottom == presenter_.Height()) {
+      return;
+    }
+    if (!same_view) {
+      EndPresses();
+    }
     presenter_.SetView(client.right, client.bottom, view, form_->Frame());
-  }
-
-  // A new zoom step, from 1:1 up to as large as the monitor holds the window with its frame.
-  // In full screen the screen sets the scale, and these keys change nothing.
-  void SetZoomStep(double step) {
-    if (mode_ == WindowMode::kFullScreen) {
-      return;
-    }
-    step = std::min(step, LargestStep(MonitorOf(hwnd_)));
-    if (step == zoom_step_) {
-      return;
-    }
-    zoom_step_ = step;
-    if (IsZoomed(hwnd_)) {
-      ShowWindow(hwnd_, SW_RESTORE);
-    }
-    SizeToZoom(0, 0, SWP_NOMOVE);
-    FitView();
-  }
-
-  void SetMode(WindowMode mode) {
-    const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
-    if (mode == WindowMode::kFullScreen) {
-      windowed_placement_.length = sizeof(windowed_placement_);
-      GetWindowPlacement(hwnd_, &windowed_placement_);
-      const RECT screen = InfoOf(MonitorOf(hwnd_)).rcMonitor;
-      mode_ = mode;
-      SetWindowLongPtrW(hwnd_, GWL_STYLE, (style & ~LONG_PTR{kWindowedStyle}) | WS_POPUP);
-      SetWindowPos(hwnd_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
-                   screen.bottom - screen.top, SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
-    } else {
-      mode_ = mode;
-      SetWindowLongPtrW(hwnd_, GWL_STYLE, (style & ~LONG_PTR{WS_POPUP}) | kWindowedStyle);
-      SetWindowPlacement(hwnd_, &windowed_placement_);
-      SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
-    }
-    FitView();
-  }
-
-  // The window reached a monitor of another scale (or the scale was changed): the zoom step
-  // follows the scale, as far as the new monitor holds the window, and the window takes the
-  // place Windows suggests.
-  void MoveToDpi(UINT dpi, const RECT& suggested) {
-    const double scaled = zoom_step_ * dpi / dpi_;
-    dpi_ = dpi;
-    ShowIcons();
-    const HMONITOR monitor = MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST);
-    if (mode_ == WindowMode::kFullScreen) {
-      const RECT screen = InfoOf(monitor).rcMonitor;
-      SetWindowPos(hwnd_, nullptr, screen.left, screen.top, screen.right - screen.left,
-                   screen.bottom - screen.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
-      zoom_step_ = std::min(ZoomStepAtOrBelow(scaled), LargestStep(monitor));
-      SizeToZoom(suggested.left, suggested.top, 0);
-    }
-    FitView();
   }
 
   // The program's icon at the sizes the title bar and the task bar use at the window's DPI.
@@ -395,10 +281,10 @@ class Win32Window {
       return;
     }
     const auto load = [this](int width_metric, int height_metric) {
-      return static_cast<HICON>(LoadImageW(spec_.instance, MAKEINTRESOURCEW(spec_.icon_resource),
-                                           IMAGE_ICON, GetSystemMetricsForDpi(width_metric, dpi_),
-                                           GetSystemMetricsForDpi(height_metric, dpi_),
-                                           LR_DEFAULTCOLOR));
+      return static_cast<HICON>(
+          LoadImageW(spec_.instance, MAKEINTRESOURCEW(spec_.icon_resource), IMAGE_ICON,
+                     GetSystemMetricsForDpi(width_metric, zoom_.Dpi()),
+                     GetSystemMetricsForDpi(height_metric, zoom_.Dpi()), LR_DEFAULTCOLOR));
     };
     const auto show = [this](WPARAM which, HICON icon, HICON* kept) {
       if (icon == nullptr) {
@@ -434,11 +320,8 @@ class Win32Window {
   Win32WindowSpec spec_;
   GdiPresenter presenter_;
   FormDriver driver_;
+  WindowZoom zoom_;
   HWND hwnd_ = nullptr;
-  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
-  double zoom_step_ = kOneToOne;  // the window's zoom outside full screen
-  WindowMode mode_ = WindowMode::kWindowed;
-  WINDOWPLACEMENT windowed_placement_{};  // where the window was before full screen
   bool mouse_held_ = false;
   int modal_loops_ = 0;
   HICON small_icon_ = nullptr;
