@@ -72,7 +72,7 @@ class TForm : public TControl {
   // The window lost the keyboard: a key holding a control down lets go without a click.
   void CancelKeyPress();
   // The window lost the keyboard focus: the focused control's cue goes until the next key.
-  void HideFocusCue();
+  void HideFocusCue() override;
   // The control that keyboard presses go to (the window's only tab stop).
   void SetFocusControl(TControl* control) { focus_ = control; }
   // The window's key event: true when the window acted on the key, which then does not reach
