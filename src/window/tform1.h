@@ -107,6 +107,8 @@ class TForm1 : public TForm {
   void ShowPulseLength();
   void ApplySpinnerLock();
   void RepaintTraces();
+  // Paints the oscillogram whose area the window keeps in `area`.
+  void PaintOscillogram(TPaintBox* TForm1::*area, TCanvas& canvas);
 
   CircuitModel model_;
   bool paused_ = false;
