@@ -115,6 +115,7 @@ class TForm : public TControl {
   bool last_press_was_double_ = false;
 
   std::vector<TTimer*> timers_;
+  std::vector<TTimer*> firing_;  // the timers of the round FireDueTimers is in
 };
 
 // Two presses on the same control count as a double-click when the second follows within
