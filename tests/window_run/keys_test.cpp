@@ -14,11 +14,6 @@ namespace {
 
 constexpr Rect kButton5{8, 248, 91, 25};
 
-void Type(HeadlessForm& w, Key key) {
-  w.host->PressKey(key);
-  w.host->ReleaseKey(key);
-}
-
 bool SameTrace(const Trace& a, const Trace& b) {
   return std::memcmp(a.data(), b.data(), sizeof(TracePoint) * a.size()) == 0;
 }
