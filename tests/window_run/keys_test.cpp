@@ -365,5 +365,30 @@ TEST(WindowHelp, EscapeOrAClickPutsTheListAwayAndTheRunGoesOnBeneathIt) {
   EXPECT_TRUE(w.form->Timer1->Enabled()) << "the click on the list reached nothing beneath it";
 }
 
+// A click anywhere on the list puts it away, on its words as in the gaps between them, and
+// does nothing else: the window is then exactly the twin whose list was put away by its key.
+TEST(WindowHelp, AClickOnTheWordsOfTheListPutsItAwayToo) {
+  const Point places[] = {
+      {400, 56},  // "START / STOP"
+      {250, 33},  // the title
+  };
+  for (const Point& at : places) {
+    SCOPED_TRACE("click at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+    HeadlessForm w;
+    HeadlessForm twin;
+    for (HeadlessForm* window : {&w, &twin}) {
+      window->ClickStartStop();
+      window->Ticks(3);
+      Type(*window, Key::kF1);
+    }
+    ASSERT_TRUE(w.form->HelpPanel->WindowRect().Contains(at.x, at.y));
+    w.host->Click(at.x, at.y);
+    Type(twin, Key::kF1);
+    EXPECT_FALSE(w.form->HelpShowing());
+    EXPECT_EQ(w.host->Frame(), twin.host->Frame());
+    EXPECT_TRUE(w.form->Timer1->Enabled());
+  }
+}
+
 }  // namespace
 }  // namespace monostabil::testing
