@@ -39,10 +39,6 @@ void TForm1::cas() {
   ApplySpinnerLock();
   Tick(model_, UpDown1->Position(), UpDown2->Position());
   DeriveIndicators(model_);
-  ShowModel();
-}
-
-void TForm1::ShowModel() {
   ApplyIndicatorPictures(model_.IndicatorLevels, indicators);
   RepaintTraces();
   ApplyOverlayLevels(model_, overlays);

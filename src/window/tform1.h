@@ -107,8 +107,6 @@ class TForm1 : public TForm {
   void ShowPulseLength();
   void ApplySpinnerLock();
   void ApplyPausedSpinnerLock();
-  // Steps 4 to 7 of a tick: every picture, trace and strip follows the model.
-  void ShowModel();
   void RepaintTraces();
   // Paints the oscillogram whose area the window keeps in `area`.
   void PaintOscillogram(TPaintBox* TForm1::*area, TCanvas& canvas);

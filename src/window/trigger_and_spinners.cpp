@@ -7,10 +7,12 @@ namespace monostabil {
 void TForm1::Button5Click() {
   Trigger(model_);
   // A running window shows the pulse with its next tick; a paused one has no next tick to
-  // wait for, so it shows at once what the trigger changed, and locks the arrows on the pulse
-  // now under way. A refused trigger changed nothing, and nothing changes on the screen.
+  // wait for, so it shows at once the pulse reaching T1's base on the Ube1 trace, and locks the
+  // arrows on the pulse now under way. The switching itself (T1 off, T2 on, the timing
+  // currents) is worked out by a tick, and shows with the first step. A refused trigger
+  // changed nothing, and nothing changes on the screen.
   if (paused_) {
-    ShowModel();
+    RepaintTraces();
     ApplyPausedSpinnerLock();
   }
 }
