@@ -120,6 +120,7 @@ class TForm : public TControl {
   bool last_press_was_double_ = false;
 
   std::vector<TTimer*> timers_;
+  std::vector<TTimer*> firing_;  // the timers of the round FireDueTimers is in
 };
 
 // A host that does not take the composed rectangles for a long while gets their bounding
