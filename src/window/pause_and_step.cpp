@@ -9,16 +9,31 @@ void TForm1::PauseClick() {
     LeavePause();
     // The next tick comes one whole interval after going on.
     Timer1->SetEnabled(true);
+    RunStateChanged();
   } else if (Timer1->Enabled()) {
     Timer1->SetEnabled(false);
     paused_ = true;
     SetCaption(kPausedCaption);
+    RunStateChanged();
   }
 }
 
 void TForm1::StepClick() {
   if (paused_) {
     cas();
+  }
+}
+
+RunState TForm1::GetRunState() const {
+  if (paused_) {
+    return RunState::kPaused;
+  }
+  return Timer1->Enabled() ? RunState::kRunning : RunState::kStopped;
+}
+
+void TForm1::RunStateChanged() {
+  if (OnRunStateChange) {
+    OnRunStateChange(GetRunState());
   }
 }
 
