@@ -11,7 +11,8 @@
 namespace monostabil {
 namespace {
 
-// The client area's size and its designed place on the screen.
+// The client area's size and its designed place on the screen. The browser page takes the
+// window's size from this line (web/make-site.mjs).
 constexpr Rect kDesignedClient{58, 41, 609, 577};
 
 template <typename T>
