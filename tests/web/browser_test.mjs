@@ -2,8 +2,11 @@
 // must equal the headless desktop frame pixel for pixel, and what the screen shows must be that
 // frame enlarged (nearest-neighbour at whole scales, sharp bilinear between). Clicks and taps
 // at the scaled places drive the window; the keys and the pause button work as on the desktop;
-// the page fits every screen, works offline after one visit and from a single file, stops
-// ticking while hidden and says what went wrong in Czech.
+// a palm, or a touch where a press does nothing, leaves the window to the next finger; focus
+// lost, a touch the browser takes back and a picture moved under a held press end the press
+// without a click; the page fits every screen (at 1:1 on a small one the picture pans beside
+// the toolbar), works offline after one visit and from a single file, stops ticking while
+// hidden and says what went wrong in Czech.
 //
 //   node browser_test.mjs --site build-web --module build-wasm/cmake/web
 //                         --snapshot build/bin/form_snapshot

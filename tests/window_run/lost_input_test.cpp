@@ -91,14 +91,10 @@ TEST(LostInput, APressTheHostCannotFinishEndsWithoutAClick) {
          c.Tap(kStart, kFinger);
        },
        0, true, 50},
-      {"a palm on the traces, then a finger taps the trigger", Charged,
+      {"a palm on the traces and a fingertip on the diagram, then a finger taps the trigger",
+       Charged,
        [](CountingWindow& c) {
          EXPECT_FALSE(c.Press(kTraces, kPalm));
-         c.Tap(kTrigger, kFinger);
-       },
-       1, true, 50},
-      {"a fingertip resting on the diagram, then a finger taps the trigger", Charged,
-       [](CountingWindow& c) {
          EXPECT_FALSE(c.Press(kDiagram, kFinger));
          c.Tap(kTrigger, kFinger);
        },

@@ -4,7 +4,6 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/view/zoom_view.h"
-#include "toolkit/form.h"
 
 namespace monostabil {
 
@@ -51,13 +50,13 @@ size_t RgbaBytes(const Bitmap& frame) {
 }  // namespace
 
 CanvasPresenter::CanvasPresenter(const Bitmap& frame) : rgba_(RgbaBytes(frame)) {
-  shown_.reserve(4 * kMaxComposedRects);
   SizeCanvas(frame.Width(), frame.Height());
 }
 
 bool CanvasPresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) {
   const ZoomView one_to_one;
-  shown_.clear();
+  size_t count = 0;
+  Rect last;
   for (const Rect& rect : rects) {
     const Rect r = rect.Intersect(frame.Bounds());
     if (r.IsEmpty()) {
@@ -65,11 +64,23 @@ bool CanvasPresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& re
     }
     CopyEnlarged(frame, r, one_to_one, kCanvasLayout, rgba_.data(), frame.Width() * 4,
                  frame.Width(), frame.Height());
-    shown_.insert(shown_.end(), {r.left, r.top, r.width, r.height});
+    // The form hands over no more rectangles than the list holds; were it ever more, the last
+    // one grows to take in the rest.
+    if (count == kMaxComposedRects) {
+      last = last.Union(r);
+    } else {
+      last = r;
+      ++count;
+    }
+    int32_t* shown = &shown_[4 * (count - 1)];
+    shown[0] = last.left;
+    shown[1] = last.top;
+    shown[2] = last.width;
+    shown[3] = last.height;
   }
-  if (!shown_.empty()) {
+  if (count > 0) {
     PutFrameRects(rgba_.data(), frame.Width(), frame.Height(), shown_.data(),
-                  static_cast<int>(shown_.size() / 4));
+                  static_cast<int>(count));
   }
   return true;
 }

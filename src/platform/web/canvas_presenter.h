@@ -2,10 +2,12 @@
 // per window pixel, and the caption handed to the page's script.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "toolkit/form.h"
 #include "toolkit/form_driver.h"
 
 namespace monostabil {
@@ -24,7 +26,8 @@ class CanvasPresenter : public Presenter {
  private:
   // The frame as the canvas wants it: four bytes a pixel, alpha always opaque.
   std::vector<uint8_t> rgba_;
-  std::vector<int32_t> shown_;  // x, y, width, height of each rectangle shown
+  // x, y, width, height of each rectangle shown; a settle hands over at most this many.
+  std::array<int32_t, 4 * kMaxComposedRects> shown_{};
 };
 
 }  // namespace monostabil
