@@ -12,11 +12,13 @@ void TForm1::PauseClick() {
     LeavePause();
     // The next tick comes one whole interval after going on.
     Timer1->SetEnabled(true);
+    RunStateChanged();
   } else if (Timer1->Enabled()) {
     Timer1->SetEnabled(false);
     paused_ = true;
     SetCaption(kPausedCaption);
     ApplyPausedSpinnerLock();
+    RunStateChanged();
   }
 }
 
@@ -24,6 +26,19 @@ void TForm1::StepClick() {
   if (paused_) {
     cas();
     ApplyPausedSpinnerLock();
+  }
+}
+
+RunState TForm1::GetRunState() const {
+  if (paused_) {
+    return RunState::kPaused;
+  }
+  return Timer1->Enabled() ? RunState::kRunning : RunState::kStopped;
+}
+
+void TForm1::RunStateChanged() {
+  if (OnRunStateChange) {
+    OnRunStateChange(GetRunState());
   }
 }
 

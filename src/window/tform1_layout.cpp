@@ -17,7 +17,8 @@
 namespace monostabil {
 namespace {
 
-// The client area's size and its designed place on the screen.
+// The client area's size and its designed place on the screen. The browser page takes the
+// window's size from this line (web/make-site.mjs).
 constexpr Rect kDesignedClient{58, 41, 609, 577};
 // Where each meter's three needle pictures lie; one of them is shown at a time.
 constexpr Rect kLeftNeedle{136, 168, 25, 33};
