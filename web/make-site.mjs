@@ -13,6 +13,8 @@ import { deflateSync, constants as zlib } from 'node:zlib';
 
 const kWebDir = dirname(fileURLToPath(import.meta.url));
 const kIconSizes = [32, 192, 512];
+// The window's layout, whose client area gives the page the window's size.
+const kLayout = join(kWebDir, '../src/window/tform1_layout.cpp');
 
 // Replaces the one occurrence of `text` in `page`; a page that no longer has it is an error
 // here rather than a single file that quietly misses a part.
@@ -27,6 +29,21 @@ function ReplaceOnce(page, text, by) {
 function InlineScript(source, name) {
   if (/<\/script/i.test(source)) throw new Error(`${name} cannot be inlined: it holds </script`);
   return `<script>\n${source}\n</script>`;
+}
+
+// The window's width and height as its layout gives them: the page's one copy of them is made
+// from there, so the page and the module always agree.
+function FormSize() {
+  const found = readFileSync(kLayout, 'utf8')
+    .match(/kDesignedClient\{\s*-?\d+,\s*-?\d+,\s*(\d+),\s*(\d+)\s*\}/);
+  if (!found) throw new Error(`${kLayout} must give kDesignedClient{left, top, width, height}`);
+  return { width: found[1], height: found[2] };
+}
+
+function WithFormSize(page) {
+  const size = FormSize();
+  page = ReplaceOnce(page, '@FORM_WIDTH@', size.width);
+  return ReplaceOnce(page, '@FORM_HEIGHT@', size.height);
 }
 
 // Base64 text per part of the module in the page: each part is handed to the compiler as
@@ -74,6 +91,7 @@ function Main([moduleDir, iconDir, outDir]) {
   for (const name of ['index.html', 'monostabil-page.js', 'manifest.webmanifest']) {
     sources.set(name, readFileSync(join(kWebDir, name)));
   }
+  sources.set('index.html', Buffer.from(WithFormSize(sources.get('index.html').toString())));
   for (const name of ['monostabil.js', 'monostabil.wasm']) {
     sources.set(name, readFileSync(join(moduleDir, name)));
   }

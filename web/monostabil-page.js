@@ -1,11 +1,13 @@
 // The page around the simulator. monostabil.wasm draws the window, one canvas pixel per window
 // pixel, into the hidden canvas #form; this script shows that frame enlarged on #screen, hands
-// the picture's pointer and key events back to the window at window pixels, and runs the
-// toolbar beside the picture (fitted or exact size, full screen).
+// the picture's pointer and key events to the window at window pixels, as the browser names
+// them, and runs the toolbar beside the picture (fitted or exact size, full screen, pause).
 //
-//   Layout        place(): the picture as large as the stage allows, in whole device pixels
+//   Layout        place(): the picture as large as the stage allows, in whole device pixels;
+//                 at 1:1 on a small screen it scrolls beside the toolbar's own strip
 //   Drawing       draw(): nearest-neighbour, or sharp bilinear at a fractional scale
-//   Input         one pointer at a time drives the window; the page's own keys Z and F; the
+//   Input         one pointer at a time drives the window, a touch only where the window takes
+//                 it; lost pointers, focus and visibility; the page's own keys Z and F; the
 //                 window's keys; the pause button
 //   Start-up      loading the module, the first frame, failures in place of the picture
 'use strict';
@@ -31,8 +33,11 @@ function takeModulePart() {
 }
 
 function startMonostabil() {
-  const kWidth = 609;
-  const kHeight = 577;
+  // The window's size, which the style holds once (make-site.mjs fills it in from the window's
+  // layout).
+  const rootStyle = getComputedStyle(document.documentElement);
+  const kWidth = Number(rootStyle.getPropertyValue('--form-width'));
+  const kHeight = Number(rootStyle.getPropertyValue('--form-height'));
   // Room for the toolbar (44 px buttons and their margins) on each side of the picture, so
   // the picture stays centred on the stage.
   const kBar = 60;
@@ -68,10 +73,13 @@ function startMonostabil() {
 
   // ---- Layout ----
 
+  // Where the picture lies on the stage and how large, in CSS pixels; null before place().
+  let placed = null;
+
   function place() {
     const dpr = window.devicePixelRatio || 1;
-    const width = stage.clientWidth;
-    const height = stage.clientHeight;
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
     const fit = (w, h) => Math.max(0, Math.min(w * dpr / kWidth, h * dpr / kHeight));
     // The toolbar goes beside the picture, or under it where that leaves the picture larger.
     const beside = fit(width - 2 * kBar, height) >= fit(width, height - 2 * kBar);
@@ -79,24 +87,45 @@ function startMonostabil() {
                                   beside ? height : height - 2 * kBar);
     const deviceWidth = Math.max(1, Math.floor(kWidth * scale + 1e-6));
     const deviceHeight = Math.max(1, Math.floor(kHeight * scale + 1e-6));
+    // With room for the toolbar on either side the picture is centred on the whole screen and
+    // the toolbar sits at its edge. Without (1:1 on a small screen) the toolbar keeps a strip
+    // of its own at the screen's edge, and the stage beside it scrolls the picture, so the
+    // toolbar never lies over the picture.
+    const within = (size, room) => size <= room + 1e-6;
+    const centred = beside
+      ? within(deviceWidth / dpr + 2 * kBar, width) && within(deviceHeight / dpr, height)
+      : within(deviceHeight / dpr + 2 * kBar, height) && within(deviceWidth / dpr, width);
+    const stageWidth = centred || !beside ? width : Math.max(0, width - kBar);
+    const stageHeight = centred || beside ? height : Math.max(0, height - kBar);
+    Object.assign(stage.style, centred ? { width: '', height: '' }
+                                       : { width: `${stageWidth}px`, height: `${stageHeight}px` });
     // Centred on a whole device pixel; a picture larger than the stage starts at its corner
     // and the stage scrolls.
-    const left = onDevicePixel(Math.floor((width * dpr - deviceWidth) / 2), dpr);
-    const top = onDevicePixel(Math.floor((height * dpr - deviceHeight) / 2), dpr);
+    const left = onDevicePixel(Math.floor((stageWidth * dpr - deviceWidth) / 2), dpr);
+    const top = onDevicePixel(Math.floor((stageHeight * dpr - deviceHeight) / 2), dpr);
     stage.classList.add('placed');
+    const box = { left, top, width: deviceWidth / dpr, height: deviceHeight / dpr };
     Object.assign(picture.style, {
-      left: `${left}px`, top: `${top}px`,
-      width: `${deviceWidth / dpr}px`, height: `${deviceHeight / dpr}px`,
+      left: `${box.left}px`, top: `${box.top}px`,
+      width: `${box.width}px`, height: `${box.height}px`,
     });
-    const right = left + deviceWidth / dpr;
-    const bottom = top + deviceHeight / dpr;
+    // A touch drag on a picture larger than its stage pans it, where the window does not take
+    // the touch (see the touch's start below).
+    const overflows = box.width > stageWidth || box.height > stageHeight;
+    screen.style.touchAction = overflows ? 'pan-x pan-y' : '';
     toolbar.classList.toggle('row', !beside);
     toolbar.setAttribute('aria-orientation', beside ? 'vertical' : 'horizontal');
     Object.assign(toolbar.style, beside
-      ? { left: `${Math.min(right + kGap, Math.max(0, width - kBar + kGap))}px`, top: `${top}px` }
+      ? { left: `${centred ? box.left + box.width + kGap : stageWidth + kGap}px`, top: `${top}px` }
       : { left: `${Math.max(kGap, left)}px`,
-          top: `${Math.min(bottom + kGap, Math.max(0, height - kBar + kGap))}px` });
+          top: `${centred ? box.top + box.height + kGap : stageHeight + kGap}px` });
     resize(deviceWidth, deviceHeight);
+    // A press held while the picture moves or changes its scale would go on under a pointer
+    // that now lies over another part of the window.
+    const moved = placed !== null && ['left', 'top', 'width', 'height']
+      .some((side) => placed[side] !== box[side]);
+    placed = box;
+    if (moved) pictureMoved();
   }
 
   // The CSS offset of a device pixel near `device` (at most 4 away) where layout places the
@@ -218,85 +247,96 @@ function startMonostabil() {
     return key === 'z' || key === 'f' ? key : null;
   }
 
-  function endPress() {
-    if (driver === null) return;
-    driver = null;
-    module._monostabil_release_mouse(-1, -1);
+  // Set between the press of a touch the window took and the touch's start, which then keeps
+  // the browser from panning with it.
+  let touchTaken = false;
+
+  // The press the page was driving is over, without a click: `lose` tells the window why.
+  function endPress(lose) {
+    if (driver !== null) {
+      const pointer = driver;
+      driver = null;
+      if (screen.hasPointerCapture(pointer)) screen.releasePointerCapture(pointer);
+    }
+    lose();
   }
 
-  // The key numbers the module expects, in its order of keys; every other key is "other".
-  // None of them is one of the page's own keys (Z, F).
-  const keyCodes = {
-    ' ': 0, 'Enter': 1, 'Tab': 2, 'Escape': 3, 'ArrowUp': 4, 'ArrowDown': 5, 'ArrowLeft': 6,
-    'ArrowRight': 7, 'PageUp': 8, 'PageDown': 9, 'F1': 10, '?': 11, 'Pause': 12,
-    'i': 13, 'k': 14, 'p': 15, 's': 16,
-  };
-  const otherKey = 17;
-  // Keys whose own meaning in the browser (scrolling, pressing, its help) the window replaces.
-  const keptFromBrowser = new Set([' ', 'Enter', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
-                                   'ArrowRight', 'PageUp', 'PageDown', 'F1']);
-  const runStates = ['stopped', 'running', 'paused'];
-
-  // A letter counts on its own or with Shift; with Ctrl, Alt or Meta it is the browser's.
-  function keyCode(event) {
-    const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-    if (key.length === 1 && key >= 'a' && key <= 'z' &&
-        (event.ctrlKey || event.altKey || event.metaKey)) return otherKey;
-    return keyCodes[key] ?? otherKey;
+  function pictureMoved() {
+    if (driver !== null) endPress(module._monostabil_lose_pointer);
   }
 
   function wireWindowInput() {
 
-    // The first pointer down drives the window until it is lifted; fingers or a palm that
-    // land meanwhile are passed over and never end its press.
+    // The first pointer down that the window takes drives it until it is lifted. A touch is
+    // taken only on a control and with a fingertip: a palm, or a hand resting on the diagram
+    // or the traces, leaves the window to the finger that comes next. Further fingers that land
+    // while one drives are passed over and never end its press.
     screen.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       if (driver !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+      screen.focus({ preventScroll: true });
+      const [x, y] = at(event);
+      const taken = module.ccall('monostabil_pointer_down', 'number',
+                                 ['number', 'number', 'string', 'number', 'number'],
+                                 [x, y, event.pointerType, Math.round(event.width || 0),
+                                  Math.round(event.height || 0)]);
+      if (!taken) return;
       driver = event.pointerId;
+      touchTaken = event.pointerType === 'touch';
       // Captured, the release reaches the window even when it happens off the picture.
       screen.setPointerCapture(event.pointerId);
-      screen.focus({ preventScroll: true });
-      module._monostabil_press_mouse(...at(event));
     });
+    // The browser starts a touch's panning after its pointer's press; a touch the window took
+    // does not pan.
+    screen.addEventListener('touchstart', (event) => {
+      if (touchTaken) event.preventDefault();
+      touchTaken = false;
+    }, { passive: false });
     screen.addEventListener('pointermove', (event) => {
       if (event.pointerId === driver || (driver === null && event.pointerType === 'mouse')) {
-        module._monostabil_move_mouse(...at(event));
+        module._monostabil_pointer_move(...at(event));
       }
     });
     screen.addEventListener('pointerup', (event) => {
       if (event.pointerId !== driver) return;
       driver = null;
-      module._monostabil_release_mouse(...at(event));
+      module._monostabil_pointer_up(...at(event));
     });
-    // A press the browser takes back, or a capture lost on the way, ends off the window.
+    // A press the browser takes back, or a capture lost on the way, ends without a click.
     for (const name of ['pointercancel', 'lostpointercapture']) {
       screen.addEventListener(name, (event) => {
-        if (event.pointerId === driver) endPress();
+        if (event.pointerId === driver) endPress(module._monostabil_lose_input);
       });
     }
     // A long touch is the spinner's held arrow, not the browser's menu.
     screen.addEventListener('contextmenu', (event) => event.preventDefault());
+    // Scrolled under a held pointer, the picture moved as when it is placed anew.
+    stage.addEventListener('scroll', pictureMoved, { passive: true });
 
+    // The window learns each key by the browser's name for it, with its modifiers and whether
+    // it is a repeat, and says whether it read the key in place of the browser (which then
+    // neither scrolls nor opens its help for it).
     screen.addEventListener('keydown', (event) => {
       if (pageKey(event)) return;
-      const code = keyCode(event);
-      if (keptFromBrowser.has(event.key)) event.preventDefault();
-      if (!event.repeat) module._monostabil_press_key(code);
-      showRunState();
+      const read = module.ccall('monostabil_key_down', 'number',
+                                ['string', 'number', 'number', 'number', 'number', 'number'],
+                                [event.key, event.shiftKey, event.ctrlKey, event.altKey,
+                                 event.metaKey, event.repeat]);
+      if (read) event.preventDefault();
     });
     screen.addEventListener('keyup', (event) => {
       if (pageKey(event)) return;
-      const code = keyCode(event);
-      if (keptFromBrowser.has(event.key)) event.preventDefault();
-      module._monostabil_release_key(code);
-      showRunState();
+      module.ccall('monostabil_key_up', null, ['string'], [event.key]);
     });
-    // START/STOP and the trigger change what the pause button can do.
-    screen.addEventListener('pointerup', showRunState);
 
+    // The keyboard's focus leaving the picture (to the toolbar, another window) ends every
+    // press and takes the focus cue away until the next key.
+    const loseFocus = () => endPress(module._monostabil_lose_focus);
+    screen.addEventListener('blur', loseFocus);
+    window.addEventListener('blur', loseFocus);
     // Out of sight the run waits; nothing ticks on unseen.
     const showVisibility = () => {
-      if (document.hidden) endPress();
+      if (document.hidden) loseFocus();
       module._monostabil_page_visible(document.hidden ? 0 : 1);
     };
     document.addEventListener('visibilitychange', showVisibility);
@@ -304,10 +344,8 @@ function startMonostabil() {
   }
 
   // The pause button pauses a running simulation and says when it is paused; while stopped
-  // there is nothing to pause.
-  function showRunState() {
-    const state = runStates[module._monostabil_run_state()] ?? 'stopped';
-    if (screen.dataset.run === state) return;
+  // there is nothing to pause. The module tells each new state of the run.
+  function showRunState(state) {
     screen.dataset.run = state;
     const paused = state === 'paused';
     pauseButton.disabled = state === 'stopped';
@@ -348,10 +386,7 @@ function startMonostabil() {
     };
     exactButton.addEventListener('click', then(toggleExact));
     // The pause button does what the key P does, without the keyboard's focus cue.
-    pauseButton.addEventListener('click', then(() => {
-      module._monostabil_pause();
-      showRunState();
-    }));
+    pauseButton.addEventListener('click', then(() => module._monostabil_pause()));
     if (document.fullscreenEnabled || document.webkitFullscreenEnabled) {
       fullButton.addEventListener('click', then(toggleFullScreen));
     } else {
@@ -434,6 +469,8 @@ function startMonostabil() {
   createMonostabil({
     canvas: form,
     onFrame,
+    onCaption: (caption) => { document.title = caption; },
+    onRunState: showRunState,
     instantiateWasm: (imports, receive) => instantiate(response, imports, receive),
     onAbort: () => fail(kFailures.start),
   }).then((instance) => {
@@ -444,7 +481,6 @@ function startMonostabil() {
     }
     wireWindowInput();
     wireToolbar();
-    showRunState();
     screen.focus({ preventScroll: true });
     // Milliseconds from the start of loading the page to a window that takes input.
     screen.dataset.readyAt = performance.now().toFixed(1);

@@ -28,23 +28,18 @@ void FormDriver::Release(Point p) {
   form_->ReleaseMouse(p);
 }
 
-namespace {
-
-bool IsLetter(Key key) {
-  return key == Key::kLetterI || key == Key::kLetterK || key == Key::kLetterP ||
-         key == Key::kLetterS;
+Key KeyForWindow(Key key, const KeyModifiers& modifiers) {
+  const bool letter =
+      key == Key::kLetterI || key == Key::kLetterK || key == Key::kLetterP || key == Key::kLetterS;
+  return letter && (modifiers.ctrl || modifiers.alt || modifiers.system) ? Key::kOther : key;
 }
-
-}  // namespace
 
 Key FormDriver::KeyDown(Key key, const KeyModifiers& modifiers, KeyRepeat repeat) {
   last_key_repeated_ = repeat == KeyRepeat::kRepeat;
   if (last_key_repeated_) {
     return Key::kOther;
   }
-  if (IsLetter(key) && (modifiers.ctrl || modifiers.alt || modifiers.system)) {
-    key = Key::kOther;
-  }
+  key = KeyForWindow(key, modifiers);
   if (form_->PressKey(key)) {
     return Key::kOther;
   }
@@ -63,8 +58,12 @@ void FormDriver::TypeCharacter(char32_t ch) {
   form_->ReleaseKey(Key::kQuestionMark);
 }
 
-void FormDriver::LoseInput() {
+void FormDriver::LosePointer() {
   form_->CancelMousePress();
+}
+
+void FormDriver::LoseInput() {
+  LosePointer();
   form_->CancelKeyPress();
 }
 

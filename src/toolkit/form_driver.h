@@ -43,6 +43,10 @@ struct KeyModifiers {
 
 enum class KeyRepeat { kFirstPress, kRepeat };
 
+// The key the window reads when `key` is pressed with `modifiers`: a letter with Ctrl, Alt or
+// the system key is a shortcut of the desktop or the browser, kOther to the window.
+Key KeyForWindow(Key key, const KeyModifiers& modifiers);
+
 enum class PointerKind { kMouse, kPen, kTouch };
 
 // The pointer that presses: a mouse, a pen, or a touch with the size of its contact in
@@ -89,6 +93,9 @@ class FormDriver {
   // The text of a repeated key press does nothing, as the repeat does.
   void TypeCharacter(char32_t ch);
 
+  // The pointer no longer lies where the press put it (the picture under it was moved or
+  // scaled): a held press ends without a click; keys held down stay down.
+  void LosePointer();
   // The window lost the focus, its place on the screen or the pointer: every held press ends
   // without a click.
   void LoseInput();

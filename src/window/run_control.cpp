@@ -32,6 +32,7 @@ void TForm1::Panel2Click() {
     // The paint areas are not repainted: the last traces stay until the window is uncovered
     // or the next START.
   }
+  RunStateChanged();
 }
 
 void TForm1::cas() {

@@ -2,6 +2,7 @@
 // handlers that connect them. The handlers are the only code that changes the model.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "animation/indicator_controls.h"
@@ -23,6 +24,9 @@ namespace monostabil {
 // The window's caption, and its caption while the run is paused.
 inline constexpr const char* kFormCaption = "Monostabiln\u00ed obvod";
 inline constexpr const char* kPausedCaption = "Monostabiln\u00ed obvod (pozastaveno)";
+
+// Whether the simulation is stopped, ticking, or held still by the pause.
+enum class RunState { kStopped, kRunning, kPaused };
 
 class TForm1 : public TForm {
  public:
@@ -57,6 +61,9 @@ class TForm1 : public TForm {
   // Running: ticking or paused. Paused: running with Timer1 held.
   bool Running() const { return Timer1->Enabled() || paused_; }
   bool Paused() const { return paused_; }
+  RunState GetRunState() const;
+  // Told the new state whenever START/STOP or the pause changes it.
+  std::function<void(RunState)> OnRunStateChange;
 
   // Controls, by the names the rest of the program knows them by.
   TPanel* Panel3 = nullptr;
@@ -104,9 +111,13 @@ class TForm1 : public TForm {
   void BuildControls(FontProvider& fonts, const Artwork& artwork);
   void BuildHelpPanel();
   void LeavePause();
+  void RunStateChanged();
   void ShowPulseLength();
   void ApplySpinnerLock();
+  void ApplyPausedSpinnerLock();
   void RepaintTraces();
+  // Paints the oscillogram whose area the window keeps in `area`.
+  void PaintOscillogram(TPaintBox* TForm1::*area, TCanvas& canvas);
 
   CircuitModel model_;
   bool paused_ = false;

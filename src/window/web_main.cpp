@@ -1,7 +1,10 @@
 // The browser program's entry points, called by the page's script: monostabil_open builds the
 // pictures and the window from the compiled-in glyph atlas and shows the first look; the
-// others hand over the canvas's mouse and key events, tell when the page is out of sight and
-// serve the page's pause button.
+// others hand over the picture's pointer and key events as the browser names them, say when
+// the page lost the pointer, the keyboard or its visibility, and serve the page's pause button.
+// The module tells the page what it shows: Module.onFrame the changed rectangles,
+// Module.onCaption the window's caption and Module.onRunState "stopped", "running" or "paused".
+#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -15,6 +18,24 @@
 
 namespace monostabil {
 namespace {
+
+// clang-format off
+EM_JS(void, PutRunState, (const char* state), {
+  if (Module['onRunState']) Module['onRunState'](UTF8ToString(state));
+});
+// clang-format on
+
+const char* RunStateName(RunState state) {
+  switch (state) {
+    case RunState::kStopped:
+      return "stopped";
+    case RunState::kRunning:
+      return "running";
+    case RunState::kPaused:
+      return "paused";
+  }
+  return "stopped";
+}
 
 // Everything the window needs, alive for as long as the page: the program first, as the window
 // must not outlive it.
@@ -34,11 +55,6 @@ std::unique_ptr<WebProgram>& Opened() {
 
 WebHost* Host() {
   return Opened() ? &Opened()->host : nullptr;
-}
-
-// The page numbers the keys it hands over in the order of Key; any other number is kOther.
-Key KeyFromCode(int code) {
-  return code >= 0 && code < static_cast<int>(Key::kOther) ? static_cast<Key>(code) : Key::kOther;
 }
 
 }  // namespace
@@ -63,37 +79,72 @@ EMSCRIPTEN_KEEPALIVE int monostabil_open() {
     return 0;
   }
   Opened() = std::make_unique<WebProgram>(std::move(fonts));
+  TForm1& form = *Opened()->form;
+  form.OnRunStateChange = [](RunState state) { PutRunState(RunStateName(state)); };
+  PutRunState(RunStateName(form.GetRunState()));
   Host()->Show();
   return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void monostabil_press_mouse(int x, int y) {
+// A pointer pressed on the picture: PointerEvent.pointerType, width and height. 1 when the
+// press took the window; a touch that did not (a palm, or a place where a press does nothing)
+// leaves the window to the next one.
+EMSCRIPTEN_KEEPALIVE int monostabil_pointer_down(int x, int y, const char* type, int width,
+                                                 int height) {
+  auto* host = Host();
+  return host != nullptr && host->Press(Point{x, y}, type, width, height) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_pointer_move(int x, int y) {
   if (auto* host = Host()) {
-    host->PressMouse(Point{x, y});
+    host->Move(Point{x, y});
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void monostabil_move_mouse(int x, int y) {
+EMSCRIPTEN_KEEPALIVE void monostabil_pointer_up(int x, int y) {
   if (auto* host = Host()) {
-    host->MoveMouse(Point{x, y});
+    host->Release(Point{x, y});
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void monostabil_release_mouse(int x, int y) {
+// A key as the browser gives it: KeyboardEvent.key, the four modifiers and repeat, each 0 or 1.
+// 1 when the window reads the key in place of the browser.
+EMSCRIPTEN_KEEPALIVE int monostabil_key_down(const char* name, int shift, int ctrl, int alt,
+                                             int meta, int repeat) {
+  auto* host = Host();
+  if (host == nullptr) {
+    return 0;
+  }
+  const monostabil::BrowserKey key{
+      name, monostabil::KeyModifiers{shift != 0, ctrl != 0, alt != 0, meta != 0},
+      repeat != 0 ? monostabil::KeyRepeat::kRepeat : monostabil::KeyRepeat::kFirstPress};
+  return host->KeyDown(key) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_key_up(const char* name) {
   if (auto* host = Host()) {
-    host->ReleaseMouse(Point{x, y});
+    host->KeyUp(name);
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void monostabil_press_key(int code) {
+// The picture moved or was scaled under a held pointer: the press ends without a click.
+EMSCRIPTEN_KEEPALIVE void monostabil_lose_pointer() {
   if (auto* host = Host()) {
-    host->PressKey(monostabil::KeyFromCode(code));
+    host->LosePointer();
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void monostabil_release_key(int code) {
+// The browser took the pointer back (a cancelled touch, a capture lost): every press ends.
+EMSCRIPTEN_KEEPALIVE void monostabil_lose_input() {
   if (auto* host = Host()) {
-    host->ReleaseKey(monostabil::KeyFromCode(code));
+    host->LoseInput();
+  }
+}
+
+// The picture lost the keyboard focus: every press ends and the focus cue goes.
+EMSCRIPTEN_KEEPALIVE void monostabil_lose_focus() {
+  if (auto* host = Host()) {
+    host->LoseFocus();
   }
 }
 
@@ -114,15 +165,6 @@ EMSCRIPTEN_KEEPALIVE void monostabil_pause() {
     monostabil::Opened()->form->PauseClick();
     host->Settle();
   }
-}
-
-// 0 stopped, 1 running, 2 paused: what the page's pause button shows.
-EMSCRIPTEN_KEEPALIVE int monostabil_run_state() {
-  const auto& program = monostabil::Opened();
-  if (!program) {
-    return 0;
-  }
-  return program->form->Paused() ? 2 : program->form->Running() ? 1 : 0;
 }
 
 }  // extern "C"

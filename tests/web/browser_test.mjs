@@ -2,14 +2,17 @@
 // must equal the headless desktop frame pixel for pixel, and what the screen shows must be that
 // frame enlarged (nearest-neighbour at whole scales, sharp bilinear between). Clicks and taps
 // at the scaled places drive the window; the keys and the pause button work as on the desktop;
-// the page fits every screen, works offline after one visit and from a single file, stops
-// ticking while hidden and says what went wrong in Czech.
+// a palm, or a touch where a press does nothing, leaves the window to the next finger; focus
+// lost, a touch the browser takes back and a picture moved under a held press end the press
+// without a click; the page fits every screen (at 1:1 on a small one the picture pans beside
+// the toolbar), works offline after one visit and from a single file, stops ticking while
+// hidden and says what went wrong in Czech.
 //
 //   node browser_test.mjs --site build-web --module build-wasm/cmake/web
 //                         --snapshot build/bin/form_snapshot
 //                         [--chromium /usr/bin/chromium] [--screenshots DIR]
-//                         [--only window,layouts,touch,hidden,serving,offline,single,
-//                                 failures,figures]
+//                         [--only window,layouts,touch,focus,small,hidden,serving,offline,
+//                                 single,failures,figures]
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, appendFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { request as httpRequest } from 'node:http';
@@ -520,10 +523,19 @@ async function Touch(browser, url, desktop, errors) {
   await WaitForStart(page);
   const cdp = await page.context().newCDPSession(page);
   const box = await PictureBox(page);
+  // Touch points as [id, x, y], or [id, x, y, radius] for a contact larger than a fingertip.
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: points.map(([id, x, y]) => ({ id, x, y, radiusX: 4, radiusY: 4 })) });
+    type, touchPoints: points.map(([id, x, y, radius = 4]) => ({ id, x, y, radiusX: radius,
+                                                                 radiusY: radius })) });
   const at = (x, y) => PagePoint(box, x, y);
   const beside = { x: box.x + box.width + 70, y: box.y + box.height - 40 };
+  // The contact sizes the picture was pressed with, in CSS pixels, as the page saw them.
+  await page.evaluate(() => {
+    window.contacts = [];
+    document.getElementById('screen').addEventListener('pointerdown', (event) => {
+      window.contacts.push(Math.max(event.width, event.height));
+    });
+  });
 
   // START by a finger while a second finger lands on the diagram and stays after the first
   // is lifted; then the trigger tapped while a palm rests beside the picture.
@@ -561,6 +573,203 @@ async function Touch(browser, url, desktop, errors) {
   const heldDiff = held.Differences(desktop.cFourDown, kPanel1);
   Check(heldDiff.count === 0, `a touch held on C's lower arrow repeats down to 10 uF, as four ` +
                               `clicks do (${heldDiff.count} pixels differ${heldDiff.first})`);
+
+  // A touch on START that the browser takes back ends without a click and is no first half of
+  // a double-click: a tap on START right after it starts the run.
+  const start = at(kStartPoint.x, kStartPoint.y);
+  await touch('touchStart', [[6, start.x, start.y]]);
+  await touch('touchCancel', []);
+  const cancelledAt = Date.now();
+  await touch('touchStart', [[7, start.x, start.y]]);
+  await touch('touchEnd', []);
+  const tappedAfter = Date.now() - cancelledAt;
+  const restarted = await CanvasFrame(page);
+  Check(restarted.Count(kStartStop, kSilver) > 0 && tappedAfter < 500,
+        `a touch on START taken back by the browser, then a tap on START ${tappedAfter} ms ` +
+        `later: the run starts`);
+
+  // A palm that lands first, on the traces, leaves the window to the finger that taps the
+  // trigger after it (the capacitor is full after power-up).
+  await page.waitForTimeout(1600);
+  const baseline = desktop.firstLook.RowsWith(kUgArea, kTraceBlue);
+  const charged = await CanvasFrame(page);
+  const palm = at(300, 420);
+  const trigger = at(kTriggerPoint.x, kTriggerPoint.y);
+  await touch('touchStart', [[8, palm.x, palm.y, 40]]);
+  await touch('touchStart', [[8, palm.x, palm.y, 40], [9, trigger.x, trigger.y]]);
+  await touch('touchEnd', [[9, trigger.x, trigger.y]]);  // the finger lifted, the palm stays
+  await page.waitForTimeout(1000);
+  await touch('touchEnd', []);
+  const pulse = await CanvasFrame(page);
+  const palmSize = await page.evaluate(() => window.contacts.at(-2));
+  Check(charged.Count(kT2Tint, kTintYellow) === 0 && pulse.Count(kT2Tint, kTintYellow) > 0 &&
+        pulse.Count(kUgArea, kTraceBlue, (y) => !baseline.has(y)) > 0 && palmSize >= 64,
+        `a palm (${palmSize} px) resting on the traces first, then a finger on the trigger: ` +
+        `the pulse starts (T2 tinted in ${pulse.Count(kT2Tint, kTintYellow)} pixels, ` +
+        `${charged.Count(kT2Tint, kTintYellow)} before)`);
+
+  // A palm-sized contact on START does nothing: the run goes on.
+  const beforePalm = await CanvasFrame(page);
+  await touch('touchStart', [[10, start.x, start.y, 40]]);
+  const underPalm = await CanvasFrame(page);
+  await touch('touchEnd', []);
+  await page.waitForTimeout(500);
+  const afterPalm = await CanvasFrame(page);
+  Check(underPalm.Differences(beforePalm, kStartStop).count === 0 &&
+        afterPalm.Differences(beforePalm, kStartStop).count === 0 &&
+        afterPalm.Differences(beforePalm, kUgArea).count > 0,
+        'a palm-sized contact on STOP: neither pressed nor clicked, the run goes on');
+  await page.context().close();
+}
+
+// ---- Focus and a picture that moves under a held press ----
+
+// Separate runs of columns that hold the Ug trace off its resting rows: the pulses shown.
+function UgPulses(frame, restRows) {
+  let pulses = 0;
+  let inPulse = false;
+  for (let x = kUgArea.left; x < kUgArea.left + kUgArea.width; ++x) {
+    const column = { left: x, top: kUgArea.top, width: 1, height: kUgArea.height };
+    const off = frame.Count(column, kTraceBlue, (y) => !restRows.has(y)) > 0;
+    if (off && !inPulse) ++pulses;
+    inPulse = off;
+  }
+  return pulses;
+}
+
+async function FocusAndMoves(browser, url, desktop, errors) {
+  const page = await OpenPage(browser, url, { viewport: { width: 1024, height: 768 } }, errors);
+  await WaitForStart(page);
+  const focusOn = (id) => page.evaluate((which) => document.getElementById(which).focus(), id);
+  const cueShown = async () => (await CanvasFrame(page)).Differences(desktop.firstLook,
+                                                                      kTrigger).count > 0;
+
+  // One focus indicator at a time: the trigger's dotted rectangle while the picture has the
+  // keyboard (after a key), the toolbar button's ring once Tab has moved the keyboard there.
+  await page.keyboard.press('Escape');
+  const afterKey = await cueShown();
+  await page.keyboard.press('Tab');
+  const active = await page.evaluate(() => document.activeElement?.id);
+  const afterTab = await cueShown();
+  await Click(page, 400, 120);  // the diagram: the picture has the keyboard again, no key yet
+  const afterClick = await cueShown();
+  await page.keyboard.press('Escape');
+  const afterNextKey = await cueShown();
+  Check(afterKey && active === 'exact-size' && !afterTab && !afterClick && afterNextKey,
+        `the focus rectangle shows after a key (${afterKey}), goes when Tab moves the ` +
+        `keyboard to the toolbar (${active}, shown: ${afterTab}), stays away after a click on ` +
+        `the picture (${afterClick}) and comes back with the next key (${afterNextKey})`);
+
+  // Space holds the trigger down when the picture loses the keyboard: the trigger goes up
+  // without a pulse, its late key-up on the picture gives none either, and the next Space
+  // gives exactly one.
+  await page.keyboard.press('s');
+  await page.waitForTimeout(1600);
+  const baseline = desktop.firstLook.RowsWith(kUgArea, kTraceBlue);
+  await page.keyboard.down('Space');
+  const held = (await CanvasFrame(page)).Differences(desktop.firstLook, kTrigger).count;
+  await focusOn('exact-size');
+  const lost = (await CanvasFrame(page)).Differences(desktop.firstLook, kTrigger);
+  await focusOn('screen');
+  await page.keyboard.up('Space');
+  await page.waitForTimeout(1000);
+  const noPulse = await CanvasFrame(page);
+  Check(held > 0 && lost.count === 0,
+        `Space held, then the toolbar takes the keyboard: the trigger is drawn as at the first ` +
+        `look, raised and without the focus rectangle (${lost.count} pixels differ${lost.first})`);
+  Check(noPulse.Count(kT2Tint, kTintYellow) === 0 && UgPulses(noPulse, baseline) === 0,
+        'no pulse from the held Space, nor from its key-up after the picture has the keyboard again');
+  await page.keyboard.press('Space');
+  await page.waitForTimeout(1000);
+  const pulse = await CanvasFrame(page);
+  const pulses = UgPulses(pulse, baseline);
+  Check(pulse.Count(kT2Tint, kTintYellow) > 0 && pulses === 1,
+        `the next Space fires one pulse (${pulses} on the Ug trace)`);
+  await page.context().close();
+
+  // A spinner arrow held by the mouse while the browser window is resized: the picture is
+  // fitted again under the pointer, and the press ends there without a click; the arrow
+  // stepped once, when it was pressed, and does not repeat.
+  const resized = await OpenPage(browser, url, { viewport: { width: 1024, height: 768 } }, errors);
+  await WaitForStart(resized);
+  const box = await PictureBox(resized);
+  const arrow = PagePoint(box, kCDown.x, kCDown.y);
+  await resized.mouse.move(arrow.x, arrow.y);
+  await resized.mouse.down();
+  await resized.setViewportSize({ width: 900, height: 640 });
+  await resized.waitForTimeout(1300);
+  await resized.mouse.up();
+  await resized.waitForTimeout(300);
+  const stepped = (await CanvasFrame(resized)).Differences(desktop.cOneDown, kPanel1);
+  Check(stepped.count === 0, `C's lower arrow held while the window is resized: one step, no ` +
+                             `repeat (${stepped.count} pixels differ from one click${stepped.first})`);
+  await resized.context().close();
+}
+
+// ---- 1:1 on a small touch screen ----
+
+async function SmallScreen(browser, url, options, errors) {
+  const page = await OpenPage(browser, url, { viewport: { width: 500, height: 400 },
+                                              hasTouch: true }, errors);
+  await WaitForStart(page);
+  await page.tap('#exact-size');
+  // The toolbar must not cover what the stage shows of the picture.
+  const layout = () => page.evaluate(() => {
+    const box = (element) => element.getBoundingClientRect();
+    const stage = document.getElementById('stage');
+    const s = box(stage);
+    const p = box(document.getElementById('screen'));
+    const t = box(document.getElementById('toolbar'));
+    const seen = { left: Math.max(p.left, s.left), top: Math.max(p.top, s.top),
+                   right: Math.min(p.right, s.left + stage.clientWidth),
+                   bottom: Math.min(p.bottom, s.top + stage.clientHeight) };
+    const overlap = Math.max(0, Math.min(seen.right, t.right) - Math.max(seen.left, t.left)) *
+                    Math.max(0, Math.min(seen.bottom, t.bottom) - Math.max(seen.top, t.top));
+    return { overlap, picture: p.width, scroll: [stage.scrollLeft, stage.scrollTop],
+             scrollable: stage.scrollWidth > stage.clientWidth &&
+                         stage.scrollHeight > stage.clientHeight,
+             toolbar: [t.left, t.top, t.right, t.bottom], pictureRight: p.right,
+             pictureBottom: p.bottom };
+  });
+  const exact = await layout();
+  Check(exact.picture === kWidth && exact.overlap === 0 && exact.scrollable,
+        `500 x 400, 1:1: the picture (${exact.picture} px wide) scrolls on its stage and the ` +
+        `toolbar (${exact.toolbar.map((v) => v.toFixed(0))}) covers none of it ` +
+        `(${exact.overlap.toFixed(0)} px² covered)`);
+  await Screenshot(page, options, 'web_500x400_exact.png');
+
+  // A tap on a control still works the window.
+  const box = await PictureBox(page);
+  const start = PagePoint(box, kStartPoint.x, kStartPoint.y);
+  await page.touchscreen.tap(start.x, start.y);
+  Check((await CanvasFrame(page)).Count(kStartStop, kSilver) > 0,
+        '500 x 400, 1:1: a tap on START starts the run');
+
+  // A drag that starts on the diagram, where a press does nothing, pans the picture.
+  const cdp = await page.context().newCDPSession(page);
+  const from = PagePoint(box, 300, 150);
+  const drag = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ id: 1, x, y, radiusX: 4, radiusY: 4 }] });
+  await drag('touchStart', from.x, from.y);
+  for (let step = 1; step <= 15; ++step) {
+    await drag('touchMove', from.x - 10 * step, from.y - 10 * step);
+    await page.waitForTimeout(16);
+  }
+  await drag('touchEnd');
+  await page.waitForTimeout(300);
+  const panned = await layout();
+  Check(panned.scroll[0] > 0 && panned.scroll[1] > 0 && panned.overlap === 0,
+        `a touch drag on the diagram pans the picture (scrolled to ${panned.scroll})`);
+
+  // Scrolled to its end, the picture's last column and row lie beside the toolbar, not under.
+  await page.evaluate(() => {
+    const stage = document.getElementById('stage');
+    stage.scrollTo(stage.scrollWidth, stage.scrollHeight);
+  });
+  const end = await layout();
+  Check(end.overlap === 0 && end.pictureRight <= end.toolbar[0],
+        `scrolled to the end, the picture's right edge (${end.pictureRight.toFixed(0)}) lies ` +
+        `left of the toolbar (${end.toolbar[0].toFixed(0)})`);
   await page.context().close();
 }
 
@@ -857,12 +1066,15 @@ async function Run(options) {
       running: snapshot('running', 'run', '1000'),
       stepped: snapshot('stepped', 'clicks', `${kR3Up.x},${kR3Up.y}`, `${kCUp.x},${kCUp.y}`),
       cFourDown: snapshot('c-down', 'clicks', ...Array(4).fill(`${kCDown.x},${kCDown.y}`)),
+      cOneDown: snapshot('c-one-down', 'clicks', `${kCDown.x},${kCDown.y}`),
       helpShown: snapshot('help', 'keys', 'f1'),
     };
     const sections = {
       window: () => WindowInPage(browser, url, desktop, options, errors),
       layouts: () => Layouts(browser, url, desktop, options, errors),
       touch: () => Touch(browser, url, desktop, errors),
+      focus: () => FocusAndMoves(browser, url, desktop, errors),
+      small: () => SmallScreen(browser, url, options, errors),
       hidden: () => HiddenPage(options, url, desktop),
       serving: () => Serving(url),
       offline: () => Offline(browser, options.site, options.module, desktop, errors),

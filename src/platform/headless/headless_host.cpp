@@ -111,6 +111,11 @@ void HeadlessHost::LoseInput() {
   Settle();
 }
 
+void HeadlessHost::LosePointer() {
+  driver_.LosePointer();
+  Settle();
+}
+
 void HeadlessHost::LoseFocus() {
   driver_.LoseFocus();
   Settle();

@@ -54,6 +54,8 @@ class HeadlessHost {
   // The window lost the focus, the pointer or its place on the screen while a button or key
   // may be held: every press ends without a click.
   void LoseInput();
+  // The picture under the pointer moved: a held mouse press ends without a click.
+  void LosePointer();
   // The window lost the keyboard focus: as LoseInput, and the focus cue goes.
   void LoseFocus();
   // The window was uncovered: everything is composed again.

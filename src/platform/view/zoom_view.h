@@ -1,8 +1,8 @@
-// How the desktop window shows the form enlarged: by a whole number, so that every pixel of the
-// form becomes an exact square of window pixels, with the form's top-left corner at an origin
-// in the window (the window's corner, or centred on the screen in full screen). Clicks are
-// mapped back by the same numbers, so a click lands on the form pixel the user sees under it.
-// No platform calls here: the arithmetic is tested on its own, and every host shares it.
+// The desktop window's whole-number zoom, in the terms the SDL host uses: every pixel of the
+// form an exact square of window pixels, the form's top-left corner at an origin in the window
+// (the window's corner, or centred on the screen in full screen), clicks mapped back by the
+// same numbers. It is the whole-number case of View (scaled_view.h), which also covers the
+// scales between whole numbers; CopyEnlarged draws through DrawScaled.
 #pragma once
 
 #include <cstdint>
