@@ -8,7 +8,9 @@
 #   bench/realwindow.sh build-windows/monostabil.exe
 #                                  the Windows program under Wine, in the tests' Wine prefix
 #                                  (build/tests/windows/wineprefix unless WINEPREFIX is set);
-#                                  the start counts from a Wine with no server running
+#                                  the start counts from a Wine with no server running;
+#                                  with WINE_WARM=1 Wine's server and services run already,
+#                                  as Windows' own do when a program starts there
 set -euo pipefail
 program=$(realpath -e "${1:-$(dirname "$0")/../build/bin/monostabil}" 2>/dev/null || true)
 cd "$(dirname "$0")/.."
@@ -43,6 +45,10 @@ if [[ "$program" == *.exe ]]; then
   [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix at $WINEPREFIX: run ctest -R windows_wine_prefix" >&2; exit 1; }
   wineserver -k 2>/dev/null || true
   wineserver -w
+  if [ -n "${WINE_WARM:-}" ]; then
+    wineserver -p
+    wine cmd /c exit
+  fi
   launcher=(wine)
 fi
 (

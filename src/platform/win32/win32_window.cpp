@@ -241,13 +241,18 @@ class Win32Window {
     }
   }
 
-  void EndPresses() {
+  // The button's release will not come here: the window lets the pointer go.
+  void EndPointerPress() {
     if (mouse_held_) {
       mouse_held_ = false;
       if (GetCapture() == hwnd_) {
         ReleaseCapture();
       }
     }
+  }
+
+  void EndPresses() {
+    EndPointerPress();
     driver_.LoseInput();
   }
 
@@ -255,8 +260,9 @@ class Win32Window {
     return WindowToForm(presenter_.CurrentView(), Point{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
   }
 
-  // Shows the form through the view for the window's present size. A press held while the
-  // view changes ends there without a click: the pointer no longer lies over what it pressed.
+  // Shows the form through the view for the window's present size. A pointer press held while
+  // the view changes ends there without a click: the pointer no longer lies over what it
+  // pressed. Keys held stay down.
   void FitView() {
     RECT client{};
     GetClientRect(hwnd_, &client);
@@ -270,7 +276,8 @@ class Win32Window {
       return;
     }
     if (!same_view) {
-      EndPresses();
+      EndPointerPress();
+      driver_.LosePointer();
     }
     presenter_.SetView(client.right, client.bottom, view, form_->Frame());
   }
