@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program's zoom: on a desktop at 150 % (144 dpi) it opens at 150 %, the form drawn
-# sharp bilinear; Ctrl+minus shows 125 %, then the form 1:1, exactly the headless first look.
+# sharp bilinear and the icon loaded at that scale's sizes; Ctrl+minus shows 125 %, then the form 1:1, exactly the headless first look.
 # Maximised, the window shows the form at the largest step that fits it (200 % here), and back
 # at its size 1:1 again; Ctrl+0 brings back the desktop's 150 %. Ctrl+plus shows 200 %, every
 # pixel an exact square, and one step more, which would not fit on the screen, changes nothing.
@@ -70,6 +70,11 @@ await_window
 # 609 x 577 at 150 % is 913 x 865.
 await_client_size 913 865
 await_scaled opened_at_150 "$out/first_headless.png" "step 1.5" 913 865
+# The icon too is loaded at the sizes of 150 %: 48 and 24 px.
+"$APP_ICON" "$out" 24 48 || fail "app_icon could not draw the icons"
+xprop -notype -f _NET_WM_ICON 32c _NET_WM_ICON -id "$window" |
+  "$WINDOW_ICON_CHECK" "$out/monostabil-48.png" "$out/monostabil-24.png" ||
+  fail "the window's icons are not app_icon's pictures of 48 and 24 px"
 xdotool windowfocus --sync "$window"
 
 key ctrl+minus
