@@ -71,7 +71,8 @@ Key ZoomKey(UINT virtual_key, UINT scan_code, const KeyModifiers& modifiers) {
 Key KeyOf(UINT virtual_key, UINT scan_code, const KeyModifiers& modifiers) {
   switch (virtual_key) {
     case VK_SPACE:
-      return Key::kSpace;
+      // Alt with Space opens the window's system menu; it presses no button.
+      return modifiers.alt ? Key::kOther : Key::kSpace;
     case VK_RETURN:
       return Key::kEnter;
     case VK_TAB:
