@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/win32/gdi_presenter.h"
 #include "platform/win32/win32_keys.h"
