@@ -39,6 +39,16 @@ fail() {
   exit 1
 }
 
+# Ends the test as skipped (exit code 77, which ctest reports as a skip) where the program was
+# built without its X11 repairs (MONOSTABIL_X11=OFF), since the test checks one of them; the
+# arguments say which.
+needs_x11_repairs() {
+  if [[ "${MONOSTABIL_X11:-ON}" == OFF ]]; then
+    echo "skipped: the program was built without its X11 repairs (MONOSTABIL_X11=OFF): $*"
+    exit 77
+  fi
+}
+
 for variable in MONOSTABIL FORM_SNAPSHOT HEADLESS_FRAME SCREEN_CHECK REALWINDOW_OUT; do
   [[ -n "${!variable:-}" ]] || fail "$variable is not set; run the real-window tests through ctest"
 done

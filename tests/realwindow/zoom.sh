@@ -2,7 +2,8 @@
 # The window enlarged: Ctrl and plus shows the form twice as large, every pixel an exact square
 # (the screenshot is the first look enlarged twice, nearest neighbour), and a click where START
 # is shown, at twice its place, presses START. F11 shows the largest zoom that fits the screen,
-# centred on white; F11 again and Ctrl and 0 bring back the window as it was. All of it twice:
+# centred on white; F11 again and Ctrl and 0 bring back the window as it was. The view's keys
+# show the trigger button's focus rectangle, as every key of the window does. All of it twice:
 # on the window's surface, and through a renderer's texture where SDL gives no surface (made to
 # fail by tests/realwindow/sdl_faults.c).
 # shellcheck source=common.sh
@@ -15,6 +16,8 @@ start_x_server 24 "${screen_width}x${screen_height}"
 start_window_manager
 headless_first_look
 "$FORM_SNAPSHOT" "$out/started_headless.png" run 0 || fail "form_snapshot could not write START"
+# The first look with the focus rectangle that any key shows (Tab shows nothing else).
+"$FORM_SNAPSHOT" "$out/cue_headless.png" keys tab || fail "form_snapshot could not write the cue"
 
 # The window grows to twice the form's size once the window manager has given it room.
 await_size() {
@@ -40,7 +43,7 @@ check_zoom() {
   view_zoom=2
   await_size $((client_width * 2)) $((client_height * 2))
   find_client_area
-  await_look "${way}_zoom2" 10000 equals "$out/first_headless.png"
+  await_look "${way}_zoom2" 10000 equals "$out/cue_headless.png"
 
   # START at twice its place in the window: the middle of Panel2 is client (56, 36).
   xdotool mousemove $((client_left + 2 * 56 + 1)) $((client_top + 2 * 36 + 1)) click 1
@@ -50,7 +53,7 @@ check_zoom() {
   # One click more stops it again, at the same doubled place.
   sleep 0.6
   xdotool click 1
-  await_look "${way}_zoom2_stopped" 5000 equals "$out/first_headless.png" $panel2_rect
+  await_look "${way}_zoom2_stopped" 5000 equals "$out/cue_headless.png" $panel2_rect
 
   # A third step would not fit on the screen: the window stays twice the form.
   xdotool key --clearmodifiers ctrl+plus
@@ -63,7 +66,7 @@ check_zoom() {
   await_size $screen_width $screen_height
   client_left=$(((screen_width - 2 * client_width) / 2))
   client_top=$(((screen_height - 2 * client_height) / 2))
-  await_look "${way}_full_screen" 10000 equals "$out/first_headless.png"
+  await_look "${way}_full_screen" 10000 equals "$out/cue_headless.png"
   # The margins, read as plain client-sized cuts of the same screenshot: the top-left cut holds
   # the left and top margins, the bottom-right cut the right and bottom ones.
   "$SCREEN_CHECK" "$out/${way}_full_screen.xwd" 0 0 \
@@ -82,7 +85,7 @@ check_zoom() {
   view_zoom=1
   await_size $client_width $client_height
   find_client_area
-  await_look "${way}_back_to_1x" 10000 equals "$out/first_headless.png"
+  await_look "${way}_back_to_1x" 10000 equals "$out/cue_headless.png"
   echo "ok ($way): zoom 2 in exact squares, a click at the doubled place, full screen, and back"
   stop_monostabil
 }
