@@ -4,6 +4,10 @@
 //   window_tick   one full timer event in the headless window, composing included
 //   full_compose  composing the whole 609 x 577 frame from the control tree
 //   frame_copy    memcpy of one 609 x 577 RGB frame
+//   scaled_expose the whole form drawn full screen on 1920 x 1080 (sharp bilinear, x 1.87),
+//                 as an expose of a full-screen window does
+//   scaled_tick   one tick's composed rectangles drawn at that size, as a full-screen window
+//                 presents a tick (the ticks of one pulse cycle in turn)
 //
 // Machines are noisy; the ratios printed at the end, measured in the same run, are what count.
 // Each benchmark runs nine times, the runs of all of them interleaved; the ratios are taken of
@@ -20,6 +24,7 @@
 
 #include "model/circuit_model.h"
 #include "platform/headless/headless_host.h"
+#include "platform/view/draw_scaled.h"
 #include "window/desktop_program.h"
 
 namespace monostabil {
@@ -105,6 +110,59 @@ void BM_frame_copy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_frame_copy)->Name("frame_copy");
+
+// A full-screen window's pixels on a 1920 x 1080 screen, 32 bits each.
+struct FullScreen {
+  static constexpr int kWidth = 1920;
+  static constexpr int kHeight = 1080;
+  View view = FittedView(kFrameWidth, kFrameHeight, kWidth, kHeight);
+  std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t{kWidth} * kHeight * 4);
+
+  void Draw(const Bitmap& frame, const Rect& window_rect) {
+    DrawScaled(frame, view, window_rect, PixelLayout{}, pixels.data(), kWidth * 4, kWidth, kHeight);
+  }
+};
+
+void BM_scaled_expose(benchmark::State& state) {
+  RunningWindow w;
+  FullScreen screen;
+  for (auto _ : state) {
+    screen.Draw(w.form->Frame(), Rect{0, 0, FullScreen::kWidth, FullScreen::kHeight});
+    benchmark::DoNotOptimize(screen.pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_scaled_expose)->Name("scaled_expose");
+
+void BM_scaled_tick(benchmark::State& state) {
+  RunningWindow w;
+  // The rectangles each tick of a pulse cycle composes, taken first so only drawing is timed.
+  std::vector<std::vector<Rect>> ticks(kCycleTicks);
+  w.form->Button5Click();
+  for (std::vector<Rect>& composed : ticks) {
+    w.host->Advance(200);
+    composed = w.host->TakeComposedRects();
+  }
+  FullScreen screen;
+  double drawn = 0;  // window pixels a cycle draws, to show against the screen's
+  for (const std::vector<Rect>& composed : ticks) {
+    for (const Rect& r : composed) {
+      drawn += WindowRectOf(screen.view, r).Area();
+    }
+  }
+  state.counters["screen_share"] =
+      drawn / ticks.size() / (FullScreen::kWidth * FullScreen::kHeight);
+  size_t tick = 0;
+  for (auto _ : state) {
+    for (const Rect& r : ticks[tick % ticks.size()]) {
+      screen.Draw(w.form->Frame(), WindowRectOf(screen.view, r));
+    }
+    benchmark::DoNotOptimize(screen.pixels.data());
+    benchmark::ClobberMemory();
+    ++tick;
+  }
+}
+BENCHMARK(BM_scaled_tick)->Name("scaled_tick");
 
 // Prints the usual table and remembers each benchmark's times per iteration, one per
 // repetition.

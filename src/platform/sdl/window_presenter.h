@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/zoom_view.h"
+#include "platform/view/zoom_view.h"
 #include "toolkit/form_driver.h"
 
 namespace monostabil {

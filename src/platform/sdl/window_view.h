@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/window_presenter.h"
-#include "platform/sdl/zoom_view.h"
+#include "platform/view/zoom_view.h"
 #include "toolkit/geometry.h"
 #include "toolkit/key.h"
 

@@ -1,12 +1,13 @@
-// How the desktop window shows the form enlarged: by a whole number, so that every pixel of the
-// form becomes an exact square of window pixels, with the form's top-left corner at an origin
-// in the window (the window's corner, or centred on the screen in full screen). Clicks are
-// mapped back by the same numbers, so a click lands on the form pixel the user sees under it.
-// No SDL here: the arithmetic is tested on its own.
+// The desktop window's whole-number zoom, in the terms the SDL host uses: every pixel of the
+// form an exact square of window pixels, the form's top-left corner at an origin in the window
+// (the window's corner, or centred on the screen in full screen), clicks mapped back by the
+// same numbers. It is the whole-number case of View (scaled_view.h), which also covers the
+// scales between whole numbers; CopyEnlarged draws through DrawScaled.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/view/pixel_layout.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/geometry.h"
 
@@ -29,14 +30,6 @@ Point WindowToForm(const ZoomView& view, Point window_point);
 
 // The window pixels that show a rectangle of the form.
 Rect FormToWindow(const ZoomView& view, const Rect& form_rect);
-
-// Where the colour channels go in a 32-bit window pixel.
-struct PixelLayout {
-  int red_shift = 16;
-  int green_shift = 8;
-  int blue_shift = 0;
-  uint32_t alpha_mask = 0;
-};
 
 // Writes `form_rect` of the frame, enlarged by the view, into 32-bit pixels of a window of
 // `window_width` x `window_height` whose rows are `pitch` bytes apart; what falls outside the

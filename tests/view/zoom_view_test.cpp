@@ -1,7 +1,7 @@
 // The whole-number zoom of the desktop window: the largest zoom that fits, the form centred in
 // full screen, clicks mapped back to the form pixel under them, and the enlarged copy checked
 // against the plain way of enlarging (every window pixel read from the form pixel under it).
-#include "platform/sdl/zoom_view.h"
+#include "platform/view/zoom_view.h"
 
 #include <gtest/gtest.h>
 
