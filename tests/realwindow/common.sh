@@ -31,8 +31,12 @@ readonly button_face=236,233,216
 readonly tint_yellow=255,255,128
 readonly strip_red=255,0,0
 readonly trace_blue=0,0,255
-# How many times the window enlarges the form; the zoom test changes it.
+# How the window shows the form: at `view_zoom` times (a whole number), or, when that is 0, at
+# a scale between whole numbers that makes it shown_width x shown_height screen pixels. The
+# tests that zoom change them with set_step and set_full_screen.
 view_zoom=1
+shown_width=$client_width
+shown_height=$client_height
 
 fail() {
   echo "FAIL: $*" >&2
@@ -142,7 +146,7 @@ start_monostabil() {
   # keeps until the process ends, and it takes seconds; the window code's own leaks are found
   # by the headless tests, so here it is off. Memory and undefined-behaviour errors still stop
   # the program.
-  env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  env -u SDL_VIDEODRIVER -u GDK_SCALE ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "${monostabil_env[@]+"${monostabil_env[@]}"}" \
     "$MONOSTABIL" >"$out/monostabil.out" 2>"$out/monostabil.err" &
   program=$!
@@ -161,6 +165,61 @@ start_monostabil() {
     sleep 0.05
     window=$(shown_window_of "$program")
   done
+  find_client_area
+}
+
+# A form length at a zoom step (1, 1.25, 1.5, 2, ...) in screen pixels: the whole pixels the
+# scaled length covers.
+shown_length() {
+  awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", int(n * s + 1e-6) }'
+}
+
+# The window shows the form at zoom step STEP from its corner.
+set_step() {
+  shown_width=$(shown_length $client_width "$1")
+  shown_height=$(shown_length $client_height "$1")
+  whole_or_none
+}
+
+# The window fills a screen of WIDTH x HEIGHT and shows the form as large as it fits, centred:
+# sets the scale and `client_left`, `client_top` to the form's corner on the screen.
+set_full_screen() {
+  local width=$1 height=$2
+  read -r shown_width shown_height client_left client_top < <(awk -v w="$width" -v h="$height" \
+    -v fw=$client_width -v fh=$client_height 'BEGIN {
+      s = w / fw < h / fh ? w / fw : h / fh
+      sw = int(fw * s + 1e-6); sh = int(fh * s + 1e-6)
+      printf "%d %d %d %d\n", sw, sh, int((w - sw) / 2), int((h - sh) / 2) }')
+  whole_or_none
+  echo "full screen: the form at ${shown_width}x${shown_height} from $client_left,$client_top"
+}
+
+whole_or_none() {
+  if ((shown_width % client_width == 0 &&
+    shown_height * client_width == shown_width * client_height)); then
+    view_zoom=$((shown_width / client_width))
+  else
+    view_zoom=0
+  fi
+}
+
+# Waits up to 10 s until the window's client area is WIDTH x HEIGHT.
+await_size() {
+  local want_width=$1 want_height=$2 deadline=$(($(now_ms) + 10000)) info width height
+  while :; do
+    info=$(xwininfo -id "$window")
+    width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    [[ "$width" == "$want_width" && "$height" == "$want_height" ]] && break
+    (($(now_ms) < deadline)) || fail "the window is ${width}x${height}, not ${want_width}x${want_height}"
+    sleep 0.05
+  done
+}
+
+# Waits until the window's client area shows the form at the step set by set_step, and finds
+# where it lies.
+await_step_size() {
+  await_size "$shown_width" "$shown_height"
   find_client_area
 }
 
@@ -186,9 +245,8 @@ find_client_area() {
   client_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   width=$(sed -n 's/^ *Width: *//p' <<<"$info")
   height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  local want_width=$((client_width * view_zoom)) want_height=$((client_height * view_zoom))
-  [[ "$width" == "$want_width" && "$height" == "$want_height" ]] ||
-    fail "the client area is ${width}x${height}, not ${want_width}x${want_height}"
+  [[ "$width" == "$shown_width" && "$height" == "$shown_height" ]] ||
+    fail "the client area is ${width}x${height}, not ${shown_width}x${shown_height}"
   echo "window $window, client area at $client_left,$client_top"
 }
 
@@ -229,12 +287,29 @@ shoot() {
 }
 
 # Runs screen_check's CHECKS on the screenshot NAME and saves its client area as NAME.png (one
-# pixel of each square when the window enlarges the form).
+# pixel of each square when the window enlarges the form by a whole number). Between whole
+# numbers the only check is `smooth REF.png`, and NAME.png is the form as the screen shows it.
 check() {
   local name=$1
   shift
-  "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" zoom "$view_zoom" \
-    save "$out/$name.png" "$@"
+  if ((view_zoom == 0)); then
+    "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" shown "$shown_width" \
+      "$shown_height" save "$out/$name.png" "$@"
+  else
+    "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" zoom "$view_zoom" \
+      save "$out/$name.png" "$@"
+  fi
+}
+
+# Waits up to TIMEOUT_MS for the screen to show the headless frame REF as the window's view
+# shows it: enlarged exactly at a whole number, sharp bilinear between.
+await_form() {
+  local name=$1 timeout_ms=$2 reference=$3
+  if ((view_zoom == 0)); then
+    await_look "$name" "$timeout_ms" smooth "$reference"
+  else
+    await_look "$name" "$timeout_ms" equals "$reference"
+  fi
 }
 
 # Takes screenshots called NAME until CHECKS all hold on one, for up to `timeout_ms`; fails

@@ -71,9 +71,9 @@ void ShowIcon(SDL_Window* window, const RgbaPicture& icon) {
   }
 }
 
-// The window for `form`, shown at the form's designed place with its caption and icon; none,
-// with `error` set, when SDL makes no window.
-SdlWindow OpenWindow(const TForm& form, std::string* error) {
+// The window for `form`, not shown yet, with its caption and icon; none, with `error` set,
+// when SDL makes no window.
+SdlWindow CreateWindow(const TForm& form, std::string* error) {
   const Point place = form.ScreenPlace();
   SdlWindow window(SDL_CreateWindow(form.Caption().c_str(), place.x, place.y, form.Width(),
                                     form.Height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
@@ -83,18 +83,22 @@ SdlWindow OpenWindow(const TForm& form, std::string* error) {
   }
   WriteLatin1WindowName(window.get(), form.Caption());
   ShowIcon(window.get(), form.Icon());
-  SDL_ShowWindow(window.get());
+  return window;
+}
+
+// Shows the window with its outer frame at the form's designed place.
+void ShowWindow(SDL_Window* window, Point place) {
+  SDL_ShowWindow(window);
   // The question mark sits on different keys on different layouts; it is read from the text
   // the keys type.
   SDL_StartTextInput();
   // The designed place is that of the outer frame; move the client area inside it.
   int top = 0;
   int left = 0;
-  if (SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr) == 0 &&
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 &&
       (top > 0 || left > 0)) {
-    SDL_SetWindowPosition(window.get(), place.x + left, place.y + top);
+    SDL_SetWindowPosition(window, place.x + left, place.y + top);
   }
-  return window;
 }
 
 // With MONOSTABIL_STARTUP_TIME set, the wall-clock time at which the first frame was shown
@@ -119,11 +123,11 @@ int WaitTimeout(const Settled& settled) {
 // for events (1, with `error` set).
 class Loop {
  public:
-  Loop(SDL_Window* window, TForm& form, WindowPresenter& presenter)
+  Loop(SDL_Window* window, TForm& form, WindowPresenter& presenter, WindowView& view)
       : presenter_(&presenter),
         driver_(form, presenter),
-        view_(window, form.Width(), form.Height()),
-        translator_(window, driver_, view_) {}
+        view_(&view),
+        translator_(window, driver_, view) {}
 
   int Run(std::string* error) {
     bool fit_view = true;
@@ -165,11 +169,15 @@ class Loop {
         switch (translated.step) {
           case HostStep::kQuit:
             return 0;
+          case HostStep::kResized:
+            view_->FollowWindowSize();
+            fit_view = true;
+            break;
           case HostStep::kFitView:
             fit_view = true;
             break;
           case HostStep::kKey:
-            fit_view = view_.Act(translated.key) || fit_view;
+            fit_view = view_->Act(translated.key) || fit_view;
             break;
           case HostStep::kNone:
             break;
@@ -180,35 +188,48 @@ class Loop {
   }
 
  private:
-  // The view fitted to the window's present size; everything is drawn again through it.
+  // The view fitted to the window's present size; everything is drawn again through it. A
+  // press held while the view changes ends without a click: the pointer now lies over another
+  // part of the form.
   bool FitView() {
     const auto size = presenter_->DrawingSize();
     if (!size) {
       return false;
     }
-    presenter_->SetView(view_.Fit(*size));
+    const View before = shown_view_;
+    shown_view_ = view_->Fit(*size);
+    if (shown_view_.scale != before.scale || shown_view_.origin != before.origin) {
+      driver_.LoseInput();
+    }
+    presenter_->SetView(shown_view_);
     driver_.RedrawAll();
     return true;
   }
 
   WindowPresenter* presenter_;
   FormDriver driver_;
-  WindowView view_;
+  WindowView* view_;
+  View shown_view_;
   SdlTranslator translator_;
 };
 
 }  // namespace
 
 int RunSdlWindow(TForm& form, std::string* error) {
-  const SdlWindow window = OpenWindow(form, error);
+  const SdlWindow window = CreateWindow(form, error);
   if (!window) {
     return 1;
   }
-  const auto presenter = ChoosePresenter(window.get(), form.Frame(), error);
+  WindowView view(window.get(), form.Width(), form.Height());
+  view.SizeToDesktopScale();
+  ShowWindow(window.get(), form.ScreenPlace());
+  // Now that the window's frame is known, the step is one the screen holds with it.
+  view.FollowWindowSize();
+  const auto presenter = ChoosePresenter(window.get(), error);
   if (!presenter) {
     return 1;
   }
-  Loop loop(window.get(), form, *presenter);
+  Loop loop(window.get(), form, *presenter, view);
   return loop.Run(error);
 }
 

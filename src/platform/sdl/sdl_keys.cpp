@@ -4,29 +4,24 @@ namespace monostabil {
 
 namespace {
 
-// Ctrl with plus, minus or 0. Plus is a key of its own on a Czech keyboard and Shift with = on
-// an English one; 0 is found by the key's place, as a Czech keyboard types it with Shift.
-Key ZoomKeyOf(const SDL_Keysym& keysym) {
-  switch (keysym.sym) {
-    case SDLK_PLUS:
-    case SDLK_EQUALS:
-    case SDLK_KP_PLUS:
-      return Key::kZoomIn;
-    case SDLK_MINUS:
-    case SDLK_KP_MINUS:
-      return Key::kZoomOut;
-    case SDLK_KP_0:
-      return Key::kZoomReset;
-    default:
-      return keysym.scancode == SDL_SCANCODE_0 ? Key::kZoomReset : Key::kOther;
+Key ZoomKeyOf(const SDL_Keysym& keysym, std::string_view typed) {
+  if (typed == "+" || keysym.sym == SDLK_PLUS || keysym.sym == SDLK_KP_PLUS) {
+    return Key::kZoomIn;
   }
+  if (typed == "-" || keysym.sym == SDLK_MINUS || keysym.sym == SDLK_KP_MINUS) {
+    return Key::kZoomOut;
+  }
+  if (keysym.scancode == SDL_SCANCODE_0 || keysym.sym == SDLK_KP_0) {
+    return Key::kZoomReset;
+  }
+  return Key::kOther;
 }
 
 }  // namespace
 
-Key KeyOf(const SDL_Keysym& keysym) {
+Key KeyOf(const SDL_Keysym& keysym, std::string_view typed) {
   if ((keysym.mod & KMOD_CTRL) != 0) {
-    if (const Key zoom = ZoomKeyOf(keysym); zoom != Key::kOther) {
+    if (const Key zoom = ZoomKeyOf(keysym, typed); zoom != Key::kOther) {
       return zoom;
     }
   }

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_translator.h"
 
+#include <string>
+
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/x11_repairs.h"
 #include "toolkit/font.h"
@@ -17,6 +19,18 @@ bool ReleaseQueued() {
   return SDL_PeepEvents(&release, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONUP, SDL_MOUSEBUTTONUP) > 0;
 }
 
+// The text a key press typed: SDL queues it as the event right after the press, both read from
+// one event of the platform, so it is there when the press is handled. Empty when the press
+// typed nothing (F11, a key with Alt on some platforms).
+std::string TextTypedByThePress() {
+  SDL_Event next;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+      next.type == SDL_TEXTINPUT) {
+    return next.text.text;
+  }
+  return "";
+}
+
 }  // namespace
 
 SdlTranslator::SdlTranslator(SDL_Window* window, FormDriver& driver, const WindowView& view)
@@ -28,6 +42,9 @@ Translated SdlTranslator::Handle(const SDL_Event& e) {
       return {HostStep::kQuit};
     case SDL_WINDOWEVENT:
       return HandleWindowEvent(e.window);
+    case SDL_DISPLAYEVENT:
+      // A screen came, went or turned: the window may no longer fit the one it is on.
+      return {HostStep::kResized};
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) {
         driver_->Press(view_->ToForm(Point{e.button.x, e.button.y}));
@@ -42,9 +59,9 @@ Translated SdlTranslator::Handle(const SDL_Event& e) {
       driver_->Move(view_->ToForm(Point{e.motion.x, e.motion.y}));
       return {};
     case SDL_KEYDOWN: {
-      const Key left =
-          driver_->KeyDown(KeyOf(e.key.keysym), ModifiersOf(e.key.keysym.mod),
-                           e.key.repeat != 0 ? KeyRepeat::kRepeat : KeyRepeat::kFirstPress);
+      const Key left = driver_->KeyDown(
+          KeyOf(e.key.keysym, TextTypedByThePress()), ModifiersOf(e.key.keysym.mod),
+          e.key.repeat != 0 ? KeyRepeat::kRepeat : KeyRepeat::kFirstPress);
       return left != Key::kOther ? Translated{HostStep::kKey, left} : Translated{};
     }
     case SDL_KEYUP:
@@ -54,7 +71,7 @@ Translated SdlTranslator::Handle(const SDL_Event& e) {
       if (SDL_GetKeyboardFocus() != window_) {
         driver_->LoseInput();
       } else {
-        driver_->KeyUp(KeyOf(e.key.keysym));
+        driver_->KeyUp(KeyOf(e.key.keysym, ""));
       }
       return {};
     case SDL_TEXTINPUT:
@@ -90,8 +107,10 @@ Translated SdlTranslator::HandleWindowEvent(const SDL_WindowEvent& e) {
         ReleaseButtonsSdlHolds(window_);
       }
       return {};
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return {HostStep::kResized};
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
       return {HostStep::kFitView};
     default:

@@ -13,7 +13,8 @@ namespace monostabil {
 enum class HostStep {
   kNone,
   kQuit,     // the window was closed
-  kFitView,  // the window was uncovered, resized or restored: fit the view, draw it all again
+  kFitView,  // the window was uncovered or restored: fit the view, draw it all again
+  kResized,  // the window's size or screen changed: the zoom follows, then as kFitView
   kKey,      // a key the window left to its host
 };
 

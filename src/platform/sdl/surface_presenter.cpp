@@ -1,6 +1,6 @@
 #include "platform/sdl/surface_presenter.h"
 
-#include <cstring>
+#include "platform/view/draw_scaled.h"
 
 namespace monostabil {
 
@@ -14,7 +14,7 @@ std::optional<WindowSize> SurfacePresenter::DrawingSize() {
   return WindowSize{surface->w, surface->h};
 }
 
-void SurfacePresenter::SetView(const ZoomView& view) {
+void SurfacePresenter::SetView(const View& view) {
   view_ = view;
   whole_window_ = true;
 }
@@ -24,54 +24,68 @@ bool SurfacePresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& r
   if (surface == nullptr) {
     return false;
   }
+  const Rect window_area{0, 0, surface->w, surface->h};
   const bool whole_window = whole_window_;
   whole_window_ = false;
-  if (whole_window &&
-      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255)) != 0) {
-    return false;
-  }
-  const Rect window_area{0, 0, surface->w, surface->h};
-  shown_.clear();
-  if (SDL_LockSurface(surface) != 0) {
-    return false;
-  }
-  for (const Rect& r : rects) {
-    const Rect clipped = FormToWindow(view_, r).Intersect(window_area);
-    if (clipped.IsEmpty()) {
-      continue;
+  drawn_.clear();
+  if (whole_window) {
+    drawn_.push_back(window_area);
+  } else {
+    for (const Rect& r : rects) {
+      if (const Rect shown = WindowRectOf(view_, r).Intersect(window_area); !shown.IsEmpty()) {
+        drawn_.push_back(shown);
+      }
     }
-    Copy(frame, r, surface);
-    shown_.push_back(SDL_Rect{clipped.left, clipped.top, clipped.width, clipped.height});
   }
-  SDL_UnlockSurface(surface);
+  if (drawn_.empty()) {
+    return true;
+  }
+  if (!Draw(frame, surface)) {
+    return false;
+  }
   if (whole_window) {
     return SDL_UpdateWindowSurface(Window()) == 0;
   }
-  return shown_.empty() || SDL_UpdateWindowSurfaceRects(Window(), shown_.data(),
-                                                        static_cast<int>(shown_.size())) == 0;
+  shown_.clear();
+  for (const Rect& r : drawn_) {
+    shown_.push_back(SDL_Rect{r.left, r.top, r.width, r.height});
+  }
+  return SDL_UpdateWindowSurfaceRects(Window(), shown_.data(), static_cast<int>(shown_.size())) ==
+         0;
 }
 
-void SurfacePresenter::Copy(const Bitmap& frame, const Rect& form_rect,
-                            SDL_Surface* surface) const {
-  const SDL_PixelFormat* fmt = surface->format;
-  if (fmt->BytesPerPixel == 4 && fmt->Rloss == 0 && fmt->Gloss == 0 && fmt->Bloss == 0) {
-    // The usual 32-bit surface: each channel placed by its shift, no call per pixel.
-    CopyEnlarged(frame, form_rect, view_,
-                 PixelLayout{fmt->Rshift, fmt->Gshift, fmt->Bshift, fmt->Amask},
-                 static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h);
-    return;
+bool SurfacePresenter::Draw(const Bitmap& frame, SDL_Surface* surface) {
+  if (const std::optional<PixelLayout> layout = LayoutOf(*surface->format)) {
+    // The usual 32-bit surface: drawn into directly.
+    staging_.reset();
+    if (SDL_LockSurface(surface) != 0) {
+      return false;
+    }
+    for (const Rect& r : drawn_) {
+      DrawScaled(frame, view_, r, *layout, static_cast<uint8_t*>(surface->pixels), surface->pitch,
+                 surface->w, surface->h);
+    }
+    SDL_UnlockSurface(surface);
+    return true;
   }
-  const Rect target = FormToWindow(view_, form_rect.Intersect(frame.Bounds()))
-                          .Intersect(Rect{0, 0, surface->w, surface->h});
-  for (int y = target.top; y < target.Bottom(); ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-    for (int x = target.left; x < target.Right(); ++x) {
-      const Point p = WindowToForm(view_, Point{x, y});
-      const Rgb c = frame.At(p.x, p.y);
-      const uint32_t pixel = SDL_MapRGB(fmt, c.r, c.g, c.b);
-      std::memcpy(row + x * fmt->BytesPerPixel, &pixel, fmt->BytesPerPixel);
+  if (!staging_ || staging_->w != surface->w || staging_->h != surface->h) {
+    staging_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888));
+    if (!staging_) {
+      return false;
     }
   }
+  const PixelLayout layout = *LayoutOf(*staging_->format);
+  for (const Rect& r : drawn_) {
+    DrawScaled(frame, view_, r, layout, static_cast<uint8_t*>(staging_->pixels), staging_->pitch,
+               staging_->w, staging_->h);
+    SDL_Rect area{r.left, r.top, r.width, r.height};
+    SDL_Rect target = area;
+    if (SDL_BlitSurface(staging_.get(), &area, surface, &target) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace monostabil

@@ -1,9 +1,12 @@
-// The form shown on the window's own surface: the composed rectangles are copied, enlarged by
-// the view, into the surface's pixels, and only they are sent to the screen.
+// The form shown on the window's own surface: the window pixels that show the composed
+// rectangles are drawn, enlarged by the view, into the surface's pixels, and only they are sent
+// to the screen. A surface that is not of 32 bits per pixel (a screen of 16 bits) is drawn
+// through a 32-bit surface of the window's size that SDL converts from.
 #pragma once
 
 #include <vector>
 
+#include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_presenter.h"
 
 namespace monostabil {
@@ -14,14 +17,17 @@ class SurfacePresenter final : public WindowPresenter {
 
   bool ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) override;
   std::optional<WindowSize> DrawingSize() override;
-  void SetView(const ZoomView& view) override;
+  void SetView(const View& view) override;
 
  private:
-  void Copy(const Bitmap& frame, const Rect& form_rect, SDL_Surface* surface) const;
+  // Draws the window rectangles into the surface; false when SDL fails.
+  bool Draw(const Bitmap& frame, SDL_Surface* surface);
 
-  ZoomView view_;
+  View view_;
   bool whole_window_ = true;
-  std::vector<SDL_Rect> shown_;  // kept between frames: presenting allocates nothing
+  SdlSurface staging_;       // only where the window's surface is not 32-bit
+  std::vector<Rect> drawn_;  // the window rectangles to draw: kept, so presenting reuses it
+  std::vector<SDL_Rect> shown_;
 };
 
 }  // namespace monostabil

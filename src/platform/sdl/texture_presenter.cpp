@@ -1,26 +1,26 @@
 #include "platform/sdl/texture_presenter.h"
 
+#include "platform/view/draw_scaled.h"
+
 namespace monostabil {
 
-std::unique_ptr<TexturePresenter> TexturePresenter::Create(SDL_Window* window,
-                                                           const Bitmap& frame) {
-  // Enlarged pixels stay sharp squares.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+namespace {
+
+// The layout of SDL_PIXELFORMAT_XRGB8888 in a 32-bit pixel.
+constexpr PixelLayout kXrgb{16, 8, 0, 0};
+
+}  // namespace
+
+std::unique_ptr<TexturePresenter> TexturePresenter::Create(SDL_Window* window) {
   SdlRenderer renderer(SDL_CreateRenderer(window, -1, 0));
   if (!renderer) {
     return nullptr;
   }
-  SdlTexture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB24,
-                                       SDL_TEXTUREACCESS_STREAMING, frame.Width(), frame.Height()));
-  if (!texture) {
-    return nullptr;
-  }
-  return std::unique_ptr<TexturePresenter>(
-      new TexturePresenter(window, std::move(renderer), std::move(texture)));
+  return std::unique_ptr<TexturePresenter>(new TexturePresenter(window, std::move(renderer)));
 }
 
-TexturePresenter::TexturePresenter(SDL_Window* window, SdlRenderer renderer, SdlTexture texture)
-    : WindowPresenter(window), renderer_(std::move(renderer)), texture_(std::move(texture)) {}
+TexturePresenter::TexturePresenter(SDL_Window* window, SdlRenderer renderer)
+    : WindowPresenter(window), renderer_(std::move(renderer)) {}
 
 std::optional<WindowSize> TexturePresenter::DrawingSize() {
   WindowSize size;
@@ -30,20 +30,57 @@ std::optional<WindowSize> TexturePresenter::DrawingSize() {
   return size;
 }
 
+void TexturePresenter::SetView(const View& view) {
+  view_ = view;
+  whole_window_ = true;
+}
+
+bool TexturePresenter::FitTexture() {
+  const std::optional<WindowSize> size = DrawingSize();
+  if (!size || size->width <= 0 || size->height <= 0) {
+    return false;
+  }
+  if (texture_ && size->width == size_.width && size->height == size_.height) {
+    return true;
+  }
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, size->width, size->height));
+  if (!texture_) {
+    return false;
+  }
+  size_ = *size;
+  pixels_.assign(static_cast<size_t>(size_.width) * size_.height, 0);
+  return true;
+}
+
 bool TexturePresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) {
-  for (const Rect& r : rects) {
+  const bool whole_window = whole_window_;
+  whole_window_ = false;
+  if (whole_window && !FitTexture()) {
+    return false;
+  }
+  const Rect window_area{0, 0, size_.width, size_.height};
+  const int pitch = size_.width * 4;
+  auto* pixels = reinterpret_cast<uint8_t*>(pixels_.data());
+  const auto draw = [&](const Rect& r) {
+    DrawScaled(frame, view_, r, kXrgb, pixels, pitch, size_.width, size_.height);
     const SDL_Rect area{r.left, r.top, r.width, r.height};
-    if (SDL_UpdateTexture(texture_.get(), &area, frame.Row(r.top) + r.left * 3, frame.Stride()) !=
-        0) {
+    return SDL_UpdateTexture(texture_.get(), &area, pixels + r.top * pitch + r.left * 4, pitch) ==
+           0;
+  };
+  if (whole_window) {
+    if (!draw(window_area)) {
       return false;
     }
+  } else {
+    for (const Rect& r : rects) {
+      const Rect shown = WindowRectOf(view_, r).Intersect(window_area);
+      if (!shown.IsEmpty() && !draw(shown)) {
+        return false;
+      }
+    }
   }
-  // A renderer keeps nothing of the last picture it showed: the whole window is drawn each time.
-  const Rect shown = FormToWindow(view_, frame.Bounds());
-  const SDL_Rect form_area{shown.left, shown.top, shown.width, shown.height};
-  if (SDL_SetRenderDrawColor(renderer_.get(), 255, 255, 255, 255) != 0 ||
-      SDL_RenderClear(renderer_.get()) != 0 ||
-      SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &form_area) != 0) {
+  if (SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr) != 0) {
     return false;
   }
   SDL_RenderPresent(renderer_.get());

@@ -1,6 +1,8 @@
-// The form shown through a renderer, where SDL has no surface for the window: the texture holds
-// the whole frame, and the renderer draws it on white, enlarged by the view with each form
-// pixel an exact square of window pixels, so clicks map back as on a surface.
+// The form shown through a renderer, where SDL has no surface for the window: the window's
+// pixels are drawn, enlarged by the view, into a picture of the window's size that the
+// presenter keeps, the changed window rectangles are copied into a texture of that size, and
+// the renderer shows the texture one to one. A renderer keeps nothing of the last picture it
+// showed, so every present copies the whole texture to the window.
 #pragma once
 
 #include <memory>
@@ -13,19 +15,24 @@ namespace monostabil {
 
 class TexturePresenter final : public WindowPresenter {
  public:
-  // None, with SDL's error set, when SDL makes no renderer or texture for the window.
-  static std::unique_ptr<TexturePresenter> Create(SDL_Window* window, const Bitmap& frame);
+  // None, with SDL's error set, when SDL makes no renderer for the window.
+  static std::unique_ptr<TexturePresenter> Create(SDL_Window* window);
 
   bool ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) override;
   std::optional<WindowSize> DrawingSize() override;
-  void SetView(const ZoomView& view) override { view_ = view; }
+  void SetView(const View& view) override;
 
  private:
-  TexturePresenter(SDL_Window* window, SdlRenderer renderer, SdlTexture texture);
+  TexturePresenter(SDL_Window* window, SdlRenderer renderer);
+  // A texture and a picture of the renderer's present size; false when SDL fails.
+  bool FitTexture();
 
   SdlRenderer renderer_;
   SdlTexture texture_;
-  ZoomView view_;
+  WindowSize size_;
+  std::vector<uint32_t> pixels_;  // the window's picture, size_.width pixels a row
+  View view_;
+  bool whole_window_ = true;
 };
 
 }  // namespace monostabil

@@ -11,13 +11,12 @@ void WindowPresenter::ShowCaption(const std::string& caption) {
   WriteLatin1WindowName(window_, caption);
 }
 
-std::unique_ptr<WindowPresenter> ChoosePresenter(SDL_Window* window, const Bitmap& frame,
-                                                 std::string* error) {
+std::unique_ptr<WindowPresenter> ChoosePresenter(SDL_Window* window, std::string* error) {
   if (SDL_GetWindowSurface(window) != nullptr) {
     return std::make_unique<SurfacePresenter>(window);
   }
   const std::string no_surface = SdlError();
-  if (auto texture = TexturePresenter::Create(window, frame)) {
+  if (auto texture = TexturePresenter::Create(window)) {
     return texture;
   }
   const std::string no_renderer = SdlError();
@@ -27,6 +26,13 @@ std::unique_ptr<WindowPresenter> ChoosePresenter(SDL_Window* window, const Bitma
   *error = "cannot draw into the window on " + screen + ": no window surface (" + no_surface +
            ") and no renderer (" + no_renderer + ")";
   return nullptr;
+}
+
+std::optional<PixelLayout> LayoutOf(const SDL_PixelFormat& format) {
+  if (format.BytesPerPixel != 4 || format.Rloss != 0 || format.Gloss != 0 || format.Bloss != 0) {
+    return std::nullopt;
+  }
+  return PixelLayout{format.Rshift, format.Gshift, format.Bshift, format.Amask};
 }
 
 std::string SdlError() {

@@ -18,6 +18,10 @@ bool LeftButtonHeld(SDL_Window* /*window*/) {
 
 void WriteLatin1WindowName(SDL_Window* /*window*/, const std::string& /*caption*/) {}
 
+std::string XResourcesText(SDL_Window* /*window*/) {
+  return "";
+}
+
 int ScreenDepth(SDL_Window* window) {
   return static_cast<int>(SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(window)));
 }

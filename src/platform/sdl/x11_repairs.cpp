@@ -132,6 +132,12 @@ void WriteLatin1WindowName(SDL_Window* window, const std::string& caption) {
   XFlush(x11->display);
 }
 
+std::string XResourcesText(SDL_Window* window) {
+  const auto x11 = XHandlesOf(window);
+  const char* text = x11 ? XResourceManagerString(x11->display) : nullptr;
+  return text != nullptr ? text : "";
+}
+
 int ScreenDepth(SDL_Window* window) {
   XWindowAttributes attributes{};
   if (const auto x11 = XHandlesOf(window);

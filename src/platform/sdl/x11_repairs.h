@@ -34,6 +34,10 @@ bool LeftButtonHeld(SDL_Window* window);
 // that current window managers read is left as SDL set it.
 void WriteLatin1WindowName(SDL_Window* window, const std::string& caption);
 
+// The text of the X resources the desktop set on the screen ("Xft.dpi:\t192\n..."), from which
+// its scale is read; empty where there are none or no X server.
+std::string XResourcesText(SDL_Window* window);
+
 // Bits per pixel of the screen the window is on; 0 when it cannot be told. SDL knows no pixel
 // format for the screens it cannot draw on, so the X server is asked where there is one.
 int ScreenDepth(SDL_Window* window);
