@@ -237,17 +237,32 @@ shown_window_of() {
 }
 
 # The client area's place and size on the screen. xwininfo gives the place on the screen also
-# when a window manager has put the window into a frame of its own.
+# when a window manager has put the window into a frame of its own. The size must be that of
+# the form as shown, unless `any-size` is given (a maximised window is larger than the form):
+# then `client_area_width` and `client_area_height` tell it.
 find_client_area() {
-  local info width height
+  local info
   info=$(xwininfo -id "$window")
   client_left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   client_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  [[ "$width" == "$shown_width" && "$height" == "$shown_height" ]] ||
-    fail "the client area is ${width}x${height}, not ${shown_width}x${shown_height}"
-  echo "window $window, client area at $client_left,$client_top"
+  client_area_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  client_area_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  [[ "${1:-}" == any-size ||
+    ("$client_area_width" == "$shown_width" && "$client_area_height" == "$shown_height") ]] ||
+    fail "the client area is ${client_area_width}x${client_area_height}, not ${shown_width}x${shown_height}"
+  echo "window $window, client area ${client_area_width}x${client_area_height} at $client_left,$client_top"
+}
+
+# The screen point where the window shows the form pixel X,Y (its centre), as "x y".
+form_to_screen() {
+  awk -v x="$1" -v y="$2" -v l="$client_left" -v t="$client_top" -v sw="$shown_width" \
+    -v sh="$shown_height" -v fw=$client_width -v fh=$client_height \
+    'BEGIN { printf "%d %d\n", l + int((x + 0.5) * sw / fw), t + int((y + 0.5) * sh / fh) }'
+}
+
+# The window manager's state of the window (_NET_WM_STATE), e.g. "..._MAXIMIZED_VERT, ...".
+window_state() {
+  xprop -id "$window" _NET_WM_STATE | sed 's/^[^=]*= *//'
 }
 
 # Ends the program the test started and forgets it.

@@ -225,6 +225,7 @@ int RunSdlWindow(TForm& form, std::string* error) {
   ShowWindow(window.get(), form.ScreenPlace());
   // Now that the window's frame is known, the step is one the screen holds with it.
   view.FollowWindowSize();
+  WatchScreen(window.get());
   const auto presenter = ChoosePresenter(window.get(), error);
   if (!presenter) {
     return 1;

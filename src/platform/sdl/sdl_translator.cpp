@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_translator.h"
 
+#include <SDL_syswm.h>
+
 #include <string>
 
 #include "platform/sdl/sdl_keys.h"
@@ -42,6 +44,8 @@ Translated SdlTranslator::Handle(const SDL_Event& e) {
       return {HostStep::kQuit};
     case SDL_WINDOWEVENT:
       return HandleWindowEvent(e.window);
+    case SDL_SYSWMEVENT:
+      return ScreenChanged(*e.syswm.msg) ? Translated{HostStep::kResized} : Translated{};
     case SDL_DISPLAYEVENT:
       // A screen came, went or turned: the window may no longer fit the one it is on.
       return {HostStep::kResized};

@@ -22,6 +22,12 @@ std::string XResourcesText(SDL_Window* /*window*/) {
   return "";
 }
 
+void WatchScreen(SDL_Window* /*window*/) {}
+
+bool ScreenChanged(const SDL_SysWMmsg& /*message*/) {
+  return false;
+}
+
 int ScreenDepth(SDL_Window* window) {
   return static_cast<int>(SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(window)));
 }

@@ -138,6 +138,37 @@ std::string XResourcesText(SDL_Window* window) {
   return text != nullptr ? text : "";
 }
 
+void WatchScreen(SDL_Window* window) {
+  const auto x11 = XHandlesOf(window);
+  if (!x11) {
+    return;
+  }
+  // The mask is this connection's own on the root window: SDL's selections there are kept.
+  const Window root = DefaultRootWindow(x11->display);
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(x11->display, root, &attributes) == 0) {
+    return;
+  }
+  XSelectInput(x11->display, root,
+               attributes.your_event_mask | StructureNotifyMask | PropertyChangeMask);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool ScreenChanged(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) {
+    return false;
+  }
+  const XEvent& event = message.msg.x11.event;
+  Display* display = event.xany.display;
+  if (event.xany.window != DefaultRootWindow(display)) {
+    return false;
+  }
+  // The window manager writes the work area anew after the screen's size changed.
+  return event.type == ConfigureNotify ||
+         (event.type == PropertyNotify &&
+          event.xproperty.atom == XInternAtom(display, "_NET_WORKAREA", True));
+}
+
 int ScreenDepth(SDL_Window* window) {
   XWindowAttributes attributes{};
   if (const auto x11 = XHandlesOf(window);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+struct SDL_SysWMmsg;
+
 namespace monostabil {
 
 // Puts a filter in front of the X error handler that passes over the one error closing the
@@ -37,6 +39,14 @@ void WriteLatin1WindowName(SDL_Window* window, const std::string& caption);
 // The text of the X resources the desktop set on the screen ("Xft.dpi:\t192\n..."), from which
 // its scale is read; empty where there are none or no X server.
 std::string XResourcesText(SDL_Window* window);
+
+// SDL follows neither a change of the screen's size (xrandr) nor of the desktop's work area: it
+// reports no event for them. This asks the X server to report both, which then arrive as
+// SDL_SYSWMEVENT, read by ScreenChanged.
+void WatchScreen(SDL_Window* window);
+
+// Whether a message of the platform's own says that the screen or its work area changed.
+bool ScreenChanged(const SDL_SysWMmsg& message);
 
 // Bits per pixel of the screen the window is on; 0 when it cannot be told. SDL knows no pixel
 // format for the screens it cannot draw on, so the X server is asked where there is one.
