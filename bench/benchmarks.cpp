@@ -70,8 +70,6 @@ struct RunningWindow {
 
 void BM_window_tick(benchmark::State& state) {
   RunningWindow w;
-  // Taken into one list that keeps its memory, as the desktop and browser hosts do.
-  std::vector<Rect> composed;
   int tick = 0;
   for (auto _ : state) {
     // The trigger button's handler itself: pausing the clock around a click would cost more
@@ -79,9 +77,9 @@ void BM_window_tick(benchmark::State& state) {
     if (tick % kCycleTicks == 0) {
       w.form->Button5Click();
     }
-    w.host->Advance(200);  // one timer event, then every invalid rectangle composed
-    w.form->TakeComposedRects(composed);
-    benchmark::DoNotOptimize(composed.data());
+    w.host->Advance(200);  // one timer event, then every invalid rectangle composed and shown
+    const std::vector<Rect> shown = w.host->TakeComposedRects();
+    benchmark::DoNotOptimize(shown.data());
     ++tick;
   }
 }

@@ -136,7 +136,8 @@ void TControl::PaintTree(Canvas& canvas) {
 Hit TControl::HitTest(Point p) {
   for (size_t i = stacking_.size(); i-- > 0;) {
     TControl& child = *stacking_[i];
-    if (child.visible_ && child.bounds_.Contains(p.x, p.y)) {
+    if (child.visible_ && child.pointer_ == PointerInput::kTakes &&
+        child.bounds_.Contains(p.x, p.y)) {
       return child.HitTest(Point{p.x - child.bounds_.left, p.y - child.bounds_.top});
     }
   }

@@ -20,6 +20,10 @@ class TForm;
 
 enum class ControlKind { kGraphic, kWindowed };
 
+// Whether the pointer lands on a control, or passes through it (and its children) to what lies
+// beneath: words written on a control that answers the click itself.
+enum class PointerInput { kTakes, kPassesThrough };
+
 class TControl;
 
 // What a point lands on: the deepest showing control there, and the point in that control's
@@ -63,6 +67,9 @@ class TControl {
   bool Opaque() const { return opaque_ || kind_ == ControlKind::kWindowed; }
   void SetOpaque(bool v) { opaque_ = v; }
 
+  PointerInput Pointer() const { return pointer_; }
+  void SetPointer(PointerInput pointer) { pointer_ = pointer; }
+
   TControl* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
   // Bounds in window-client coordinates: the bounds moved by every parent's place. The form
@@ -79,8 +86,8 @@ class TControl {
 
   // Paints this control and its children into `canvas` (local coordinates, clipped).
   void PaintTree(Canvas& canvas);
-  // The deepest showing control under `p` (local coordinates), this one if no child is hit,
-  // with `p` in that control's coordinates.
+  // The deepest showing control under `p` (local coordinates) that takes the pointer, this one
+  // if no child is hit, with `p` in that control's coordinates.
   Hit HitTest(Point p);
 
   // Mouse input, in local coordinates; a control gets the press, then moves and the release
@@ -130,6 +137,7 @@ class TControl {
   Rect bounds_{};
   bool visible_ = true;
   bool opaque_ = false;
+  PointerInput pointer_ = PointerInput::kTakes;
   TControl* parent_ = nullptr;
   std::vector<std::unique_ptr<TControl>> children_;
   // The children bottom layer first: graphic ones, then windowed ones, each in creation order.

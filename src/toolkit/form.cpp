@@ -234,6 +234,8 @@ void TForm::RegisterTimer(TTimer* timer) {
 
 void TForm::UnregisterTimer(TTimer* timer) {
   timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+  // A timer destroyed by a handler while the due ones fire is not touched again.
+  std::replace(firing_.begin(), firing_.end(), timer, static_cast<TTimer*>(nullptr));
 }
 
 std::optional<int64_t> TForm::NextTimerDue() const {
@@ -248,13 +250,17 @@ std::optional<int64_t> TForm::NextTimerDue() const {
 
 void TForm::FireDueTimers() {
   const int64_t now = clock_->NowMs();
-  // A handler may switch timers on or off; index the list afresh on every step.
-  for (size_t i = 0; i < timers_.size(); ++i) {
-    TTimer* t = timers_[i];
-    if (t->Enabled() && t->DueAt() <= now) {
+  // The timers as they stand before any handler runs: a handler may switch timers on or off,
+  // make timers (they wait for their own interval, not for this round) or destroy them (they
+  // are cleared from this list), and every timer here is looked at once.
+  firing_ = timers_;
+  for (size_t i = 0; i < firing_.size(); ++i) {
+    TTimer* t = firing_[i];
+    if (t != nullptr && t->Enabled() && t->DueAt() <= now) {
       t->Fire(now);
     }
   }
+  firing_.clear();
 }
 
 void TForm::RestartTimers() {

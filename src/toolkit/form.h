@@ -72,7 +72,7 @@ class TForm : public TControl {
   // The window lost the keyboard: a key holding a control down lets go without a click.
   void CancelKeyPress();
   // The window lost the keyboard focus: the focused control's cue goes until the next key.
-  void HideFocusCue();
+  void HideFocusCue() override;
   // The control that keyboard presses go to (the window's only tab stop).
   void SetFocusControl(TControl* control) { focus_ = control; }
   // The window's key event: true when the window acted on the key, which then does not reach
@@ -120,6 +120,7 @@ class TForm : public TControl {
   bool last_press_was_double_ = false;
 
   std::vector<TTimer*> timers_;
+  std::vector<TTimer*> firing_;  // the timers of the round FireDueTimers is in
 };
 
 // A host that does not take the composed rectangles for a long while gets their bounding

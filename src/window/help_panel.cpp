@@ -1,5 +1,6 @@
-// The list of keys, a small panel over the diagram that F1 or ? shows and hides. It is made
-// the first time it is shown; hidden, it paints nothing and takes no click.
+// The list of keys, a small panel over the diagram that F1 or ? shows and hides, and that Esc
+// or a click anywhere on it puts away. It is made the first time it is shown; hidden, it
+// paints nothing and takes no click.
 #include <algorithm>
 
 #include "window/tform1.h"
@@ -56,6 +57,8 @@ void TForm1::BuildHelpPanel() {
   auto add_label = [this](const char* caption, const std::shared_ptr<const Font>& font) {
     auto label = std::make_unique<TLabel>("", font);
     label->SetCaption(caption);
+    // A click on the words is a click on the list.
+    label->SetPointer(PointerInput::kPassesThrough);
     return HelpPanel->Add(std::move(label));
   };
   TLabel* title = add_label(kHelpTitle, title_font);

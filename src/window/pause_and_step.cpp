@@ -1,5 +1,8 @@
 // Pause and single step: a teacher holds the running circuit still at the moment of switching
 // and walks it on one tick at a time. Nothing is reset; the caption tells that it is paused.
+// What an action does while paused shows at once or is refused: the arrows follow the circuit
+// after the pause and after every step (and trigger), so R3 and C change only while no pulse
+// is under way. Going on, the running window's lock takes over again with the next tick.
 #include "window/tform1.h"
 
 namespace monostabil {
@@ -13,12 +16,14 @@ void TForm1::PauseClick() {
     Timer1->SetEnabled(false);
     paused_ = true;
     SetCaption(kPausedCaption);
+    ApplyPausedSpinnerLock();
   }
 }
 
 void TForm1::StepClick() {
   if (paused_) {
     cas();
+    ApplyPausedSpinnerLock();
   }
 }
 

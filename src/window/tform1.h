@@ -106,7 +106,10 @@ class TForm1 : public TForm {
   void LeavePause();
   void ShowPulseLength();
   void ApplySpinnerLock();
+  void ApplyPausedSpinnerLock();
   void RepaintTraces();
+  // Paints the oscillogram whose area the window keeps in `area`.
+  void PaintOscillogram(TPaintBox* TForm1::*area, TCanvas& canvas);
 
   CircuitModel model_;
   bool paused_ = false;

@@ -1,11 +1,17 @@
 // Builds every control of the window with its bounds, colours, fonts, captions and initial
-// visibility. Creation order is stacking order: within a parent a later picture lies above an
-// earlier one, and windowed controls lie above all pictures.
+// visibility. The pictures, paint areas and labels of each panel are listed in one table per
+// panel, bottom layer first, because their order is their stacking order: within a parent a
+// later one lies above an earlier one. Windowed controls (panels, buttons, spinners) lie above
+// all of those, and a later one above an earlier one.
+#include <cstdlib>
 #include <functional>
+#include <span>
+#include <variant>
 
 #include "animation/overlay_table.h"
 #include "artwork/spinner_backdrop.h"
 #include "toolkit/updown_look.h"
+#include "window/oscillogram_areas.h"
 #include "window/tform1.h"
 
 namespace monostabil {
@@ -13,6 +19,9 @@ namespace {
 
 // The client area's size and its designed place on the screen.
 constexpr Rect kDesignedClient{58, 41, 609, 577};
+// Where each meter's three needle pictures lie; one of them is shown at a time.
+constexpr Rect kLeftNeedle{136, 168, 25, 33};
+constexpr Rect kRightNeedle{540, 168, 25, 33};
 
 template <typename T>
 T* Place(TControl* parent, std::unique_ptr<T> control, const Rect& bounds) {
@@ -25,25 +34,15 @@ enum class AtStart { kShown, kHidden };
 constexpr auto kShown = AtStart::kShown;
 constexpr auto kHidden = AtStart::kHidden;
 
-TImage* AddImage(TControl* parent, const char* name, const Rect& bounds, AtStart at_start,
-                 const Bitmap& picture, Transparency transparency = Transparency::kOpaque) {
-  auto image = std::make_unique<TImage>(name);
+constexpr auto kOpaque = Transparency::kOpaque;
+constexpr auto kClear = Transparency::kTransparent;
+
+TImage* AddImage(TControl* parent, std::string_view name, const Rect& bounds, AtStart at_start,
+                 const Bitmap& picture, Transparency transparency) {
+  auto image = std::make_unique<TImage>(std::string(name));
   image->SetPicture(&picture, transparency);
   image->SetVisible(at_start == kShown);
   return Place(parent, std::move(image), bounds);
-}
-
-TPaintBox* AddPaintBox(TControl* parent, const char* name, const Rect& bounds) {
-  return Place(parent, std::make_unique<TPaintBox>(name), bounds);
-}
-
-TLabel* AddLabel(TControl* parent, const char* name, int left, int top, const char* caption,
-                 std::shared_ptr<const Font> font) {
-  auto label = std::make_unique<TLabel>(name, std::move(font));
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetCaption(caption);
-  return parent->Add(std::move(label));
 }
 
 // A spinner's limits, its step and where it starts.
@@ -81,6 +80,82 @@ const Bitmap& StripPictureOf(const Artwork& art, StripPicture picture) {
   return art.dash_down_left;
 }
 
+// The rows of a panel's table of children, one kind of row for each kind of child.
+//
+// A picture that carries its own data.
+struct Picture {
+  const char* name;
+  Rect bounds;
+  AtStart at_start;
+  const Bitmap* picture;
+  Transparency transparency;
+  TImage** control;  // where the window keeps it
+};
+// A current strip of the diagram, hidden until START: all else about it is in its kStrips row.
+struct Strip {
+  TImage* OverlayControls::*control;
+};
+// An oscillogram's paint area: all else about it is in its kOscillogramAreas row.
+struct Area {
+  TPaintBox* TForm1::*control;
+};
+// One line of text; it sizes itself to its caption from its left and top.
+struct Label {
+  const char* name;
+  Point at;
+  const char* caption;
+  std::shared_ptr<const Font> font;
+  TLabel** control;
+};
+using Child = std::variant<Picture, Strip, Area, Label>;
+
+const StripRow& StripRowOf(TImage* OverlayControls::*control) {
+  for (const StripRow& row : kStrips) {
+    if (row.control == control) {
+      return row;
+    }
+  }
+  std::abort();  // every strip control has its row
+}
+
+const OscillogramArea& AreaRowOf(TPaintBox* TForm1::*control) {
+  for (const OscillogramArea& row : kOscillogramAreas) {
+    if (row.control == control) {
+      return row;
+    }
+  }
+  std::abort();  // every paint area has its row
+}
+
+// Adds the children to `parent` in the order of the table, so that each lies above the ones
+// before it.
+void AddChildren(TForm1& form, TControl* parent, std::span<const Child> children,
+                 const Artwork& art) {
+  for (const Child& child : children) {
+    if (const auto* picture = std::get_if<Picture>(&child)) {
+      *picture->control = AddImage(parent, picture->name, picture->bounds, picture->at_start,
+                                   *picture->picture, picture->transparency);
+    } else if (const auto* strip = std::get_if<Strip>(&child)) {
+      const StripRow& row = StripRowOf(strip->control);
+      const bool dashes = row.picture == StripPicture::kDashesDownRight ||
+                          row.picture == StripPicture::kDashesDownLeft;
+      form.overlays.*strip->control =
+          AddImage(parent, row.name, row.bounds, kHidden, StripPictureOf(art, row.picture),
+                   dashes ? kClear : kOpaque);
+    } else if (const auto* area = std::get_if<Area>(&child)) {
+      const OscillogramArea& row = AreaRowOf(area->control);
+      form.*area->control =
+          Place(parent, std::make_unique<TPaintBox>(std::string(row.name)), row.bounds);
+    } else if (const auto* text = std::get_if<Label>(&child)) {
+      auto label = std::make_unique<TLabel>(text->name, text->font);
+      label->SetLeft(text->at.x);
+      label->SetTop(text->at.y);
+      label->SetCaption(text->caption);
+      *text->control = parent->Add(std::move(label));
+    }
+  }
+}
+
 }  // namespace
 
 TForm1::TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork)
@@ -112,99 +187,97 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   panel3->SetBevelOuter(BevelStyle::kNone);
   Panel3 = Place(this, std::move(panel3), Bounds());  // the whole client area
 
-  constexpr auto kClear = Transparency::kTransparent;
-  TControl* p3 = Panel3;
   IndicatorControls& ind = indicators;
-  // A strip of the diagram, hidden, at its design bounds: all else about it is in kStrips.
-  auto AddStrip = [&](TImage* OverlayControls::*control) {
-    for (const StripRow& row : kStrips) {
-      if (row.control == control) {
-        const bool clear = row.picture == StripPicture::kDashesDownRight ||
-                           row.picture == StripPicture::kDashesDownLeft;
-        overlays.*control =
-            AddImage(p3, row.name.data(), row.bounds, kHidden, StripPictureOf(art, row.picture),
-                     clear ? kClear : Transparency::kOpaque);
-      }
-    }
+  using O = OverlayControls;
+  // The white client panel: the diagram at the bottom, the oscillograms' areas, and over them
+  // the strips, needles, marks, patches, the axes and the tints.
+  // clang-format off
+  const Child client_panel[] = {
+      Picture{"Image4", {120, 8, 489, 257}, kShown, &art.schematic, kOpaque, &Image4},
+      Area{&TForm1::PaintBox5},
+      Area{&TForm1::PaintBox4},
+      Area{&TForm1::PaintBox3},
+      Area{&TForm1::PaintBox2},
+      Area{&TForm1::PaintBox1},
+      Strip{&O::Image8},
+      Picture{"Image76", {312, 185, 85, 25}, kShown, &art.patch_white, kOpaque, &Image76},
+      Picture{"Image73", kRightNeedle, kShown, &art.needle_zero, kOpaque, &ind.right.at_zero},
+      Picture{"Image71", kRightNeedle, kHidden, &art.needle_mid, kOpaque, &ind.right.at_mid},
+      Strip{&O::Image7},
+      Picture{"Image69", kRightNeedle, kHidden, &art.needle_ucc, kOpaque, &ind.right.at_ucc},
+      Picture{"Image68", kLeftNeedle, kHidden, &art.needle_ucc, kOpaque, &ind.left.at_ucc},
+      Picture{"Image66", kLeftNeedle, kHidden, &art.needle_mid, kOpaque, &ind.left.at_mid},
+      Picture{"Image64", kLeftNeedle, kShown, &art.needle_zero, kOpaque, &ind.left.at_zero},
+      Picture{"Image63", {456, 104, 10, 10}, kHidden, &art.plus_mark, kOpaque, &ind.Image63},
+      Picture{"Image62", {430, 104, 10, 10}, kHidden, &art.plus_mark, kOpaque, &ind.Image62},
+      Strip{&O::Image6},
+      Picture{"Image59", {444, 141, 7, 0}, kShown, &art.charge_bar, kOpaque, &ind.Image59},
+      Picture{"Image57", {374, 181, 25, 2}, kShown, &art.patch_bar, kOpaque, &Image57},
+      Picture{"Image52", {376, 181, 33, 2}, kShown, &art.patch_bar, kOpaque, &Image52},
+      Strip{&O::Image5},
+      Picture{"Image47", {381, 104, 25, 24}, kShown, &art.patch_corner, kOpaque, &Image47},
+      Strip{&O::Image43},
+      Strip{&O::Image39},
+      Strip{&O::Image37},
+      Strip{&O::Image35},
+      Picture{"Image33", {0, 292, 605, 285}, kShown, &art.axes, kClear, &Image33},
+      Strip{&O::Image32},
+      Strip{&O::Image3},
+      Strip{&O::Image29},
+      Picture{"Image27", {480, 161, 41, 49}, kHidden, &art.tint_t2, kClear, &ind.right.tint},
+      Picture{"Image26", {180, 161, 41, 50}, kHidden, &art.tint_t1, kClear, &ind.left.tint},
+      Strip{&O::Image25},
+      Strip{&O::Image24},
+      Strip{&O::Image23},
+      Strip{&O::Image22},
+      Strip{&O::Image21},
+      Strip{&O::Image20},
+      Strip{&O::Image2},
+      Strip{&O::Image19},
+      Strip{&O::Image18},
+      Strip{&O::Image17},
+      Strip{&O::Image16},
+      Strip{&O::Image15},
+      Strip{&O::Image14},
+      Strip{&O::Image13},
+      Strip{&O::Image12},
+      Strip{&O::Image11},
+      Strip{&O::Image10},
+      Strip{&O::Image1},
   };
-
-  // The pictures and paint areas of the white client panel, bottom layer first.
-  Image4 = AddImage(p3, "Image4", {120, 8, 489, 257}, kShown, art.schematic);
+  // clang-format on
+  AddChildren(*this, Panel3, client_panel, art);
   // The schematic fills its rectangle, so the panel's white beneath it is never painted.
   Image4->SetOpaque(art.schematic.Width() >= Image4->Width() &&
                     art.schematic.Height() >= Image4->Height());
-  PaintBox5 = AddPaintBox(p3, "PaintBox5", {16, 529, 562, 41});
-  PaintBox4 = AddPaintBox(p3, "PaintBox4", {16, 352, 562, 48});
-  PaintBox3 = AddPaintBox(p3, "PaintBox3", {16, 473, 562, 41});
-  PaintBox2 = AddPaintBox(p3, "PaintBox2", {16, 414, 562, 43});
-  PaintBox1 = AddPaintBox(p3, "PaintBox1", {16, 295, 562, 41});
-  AddStrip(&OverlayControls::Image8);
-  Image76 = AddImage(p3, "Image76", {312, 185, 85, 25}, kShown, art.patch_white);
-  ind.right.at_zero = AddImage(p3, "Image73", {540, 168, 25, 33}, kShown, art.needle_zero);
-  ind.right.at_mid = AddImage(p3, "Image71", {540, 168, 25, 33}, kHidden, art.needle_mid);
-  AddStrip(&OverlayControls::Image7);
-  ind.right.at_ucc = AddImage(p3, "Image69", {540, 168, 25, 33}, kHidden, art.needle_ucc);
-  ind.left.at_ucc = AddImage(p3, "Image68", {136, 168, 25, 33}, kHidden, art.needle_ucc);
-  ind.left.at_mid = AddImage(p3, "Image66", {136, 168, 25, 33}, kHidden, art.needle_mid);
-  ind.left.at_zero = AddImage(p3, "Image64", {136, 168, 25, 33}, kShown, art.needle_zero);
-  ind.Image63 = AddImage(p3, "Image63", {456, 104, 10, 10}, kHidden, art.plus_mark);
-  ind.Image62 = AddImage(p3, "Image62", {430, 104, 10, 10}, kHidden, art.plus_mark);
-  AddStrip(&OverlayControls::Image6);
-  ind.Image59 = AddImage(p3, "Image59", {444, 141, 7, 0}, kShown, art.charge_bar);
-  Image57 = AddImage(p3, "Image57", {374, 181, 25, 2}, kShown, art.patch_bar);
-  Image52 = AddImage(p3, "Image52", {376, 181, 33, 2}, kShown, art.patch_bar);
-  AddStrip(&OverlayControls::Image5);
-  Image47 = AddImage(p3, "Image47", {381, 104, 25, 24}, kShown, art.patch_corner);
-  AddStrip(&OverlayControls::Image43);
-  AddStrip(&OverlayControls::Image39);
-  AddStrip(&OverlayControls::Image37);
-  AddStrip(&OverlayControls::Image35);
-  Image33 = AddImage(p3, "Image33", {0, 292, 605, 285}, kShown, art.axes, kClear);
-  AddStrip(&OverlayControls::Image32);
-  AddStrip(&OverlayControls::Image3);
-  AddStrip(&OverlayControls::Image29);
-  ind.right.tint = AddImage(p3, "Image27", {480, 161, 41, 49}, kHidden, art.tint_t2, kClear);
-  ind.left.tint = AddImage(p3, "Image26", {180, 161, 41, 50}, kHidden, art.tint_t1, kClear);
-  AddStrip(&OverlayControls::Image25);
-  AddStrip(&OverlayControls::Image24);
-  AddStrip(&OverlayControls::Image23);
-  AddStrip(&OverlayControls::Image22);
-  AddStrip(&OverlayControls::Image21);
-  AddStrip(&OverlayControls::Image20);
-  AddStrip(&OverlayControls::Image2);
-  AddStrip(&OverlayControls::Image19);
-  AddStrip(&OverlayControls::Image18);
-  AddStrip(&OverlayControls::Image17);
-  AddStrip(&OverlayControls::Image16);
-  AddStrip(&OverlayControls::Image15);
-  AddStrip(&OverlayControls::Image14);
-  AddStrip(&OverlayControls::Image13);
-  AddStrip(&OverlayControls::Image12);
-  AddStrip(&OverlayControls::Image11);
-  AddStrip(&OverlayControls::Image10);
-  AddStrip(&OverlayControls::Image1);
 
-  // The sky-blue control panel with its labels, the spinner backdrop and the buttons.
+  // The sky-blue control panel: its labels, the spinner backdrop over them and the subscript
+  // of R3 over the backdrop's row; then the START/STOP button and the spinners.
   auto panel1 = std::make_unique<TPanel>("Panel1");
   panel1->SetColor(clSkyBlue);
   panel1->SetBevelOuter(BevelStyle::kRaised);
   panel1->SetBevelWidth(1);
-  Panel1 = Place(p3, std::move(panel1), Rect{0, 0, 113, 289});
+  Panel1 = Place(Panel3, std::move(panel1), Rect{0, 0, 113, 289});
   TControl* p1 = Panel1;
-  Label10 = AddLabel(p1, "Label10", 3, 112, "R  = ", times_bold_italic);
-  Label2 = AddLabel(p1, "Label2", 74, 112, "\u03A9", symbol_bold);
-  Label3 = AddLabel(p1, "Label3", 64, 112, "k", times_bold);
-  Label4 = AddLabel(p1, "Label4", 38, 112, "300", times_bold);
-  Label5 = AddLabel(p1, "Label5", 8, 152, "C = ", times_bold_italic);
-  Label6 = AddLabel(p1, "Label6", 35, 152, "50", times_bold);
-  Label7 = AddLabel(p1, "Label7", 59, 152, "\u00B5", symbol_bold);
-  Label8 = AddLabel(p1, "Label8", 72, 152, "F", times_bold);
-  Label9 = AddLabel(p1, "Label9", 11, 200, "\u03C4", symbol_bold_italic);
-  Label1 = AddLabel(p1, "Label1", 22, 200, "ln2 =", times_bold);
-  Label11 = AddLabel(p1, "Label11", 59, 200, "10,4 s", times_bold);
-  Image9 = AddImage(p1, "Image9", {kSpinnerBackdropAt.x, kSpinnerBackdropAt.y, 25, 73}, kShown,
-                    art.spinner_backdrop);
-  Label12 = AddLabel(p1, "Label12", 14, 120, "3", sans_bold_small);
+  const Rect backdrop{kSpinnerBackdropAt.x, kSpinnerBackdropAt.y, 25, 73};
+  // clang-format off
+  const Child control_panel[] = {
+      Label{"Label10", {3, 112}, "R  = ", times_bold_italic, &Label10},
+      Label{"Label2", {74, 112}, "\u03A9", symbol_bold, &Label2},
+      Label{"Label3", {64, 112}, "k", times_bold, &Label3},
+      Label{"Label4", {38, 112}, "300", times_bold, &Label4},
+      Label{"Label5", {8, 152}, "C = ", times_bold_italic, &Label5},
+      Label{"Label6", {35, 152}, "50", times_bold, &Label6},
+      Label{"Label7", {59, 152}, "\u00B5", symbol_bold, &Label7},
+      Label{"Label8", {72, 152}, "F", times_bold, &Label8},
+      Label{"Label9", {11, 200}, "\u03C4", symbol_bold_italic, &Label9},
+      Label{"Label1", {22, 200}, "ln2 =", times_bold, &Label1},
+      Label{"Label11", {59, 200}, "10,4 s", times_bold, &Label11},
+      Picture{"Image9", backdrop, kShown, &art.spinner_backdrop, kOpaque, &Image9},
+      Label{"Label12", {14, 120}, "3", sans_bold_small, &Label12},
+  };
+  // clang-format on
+  AddChildren(*this, p1, control_panel, art);
 
   auto panel2 = std::make_unique<TPanel>("Panel2");
   panel2->SetCaption("START");
@@ -224,22 +297,22 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   button5->SetCaption("impuls  - Ug");
   button5->SetFont(button_font);
   button5->OnClick = [this] { Button5Click(); };
-  Button5 = Place(p3, std::move(button5), Rect{8, 248, 91, 25});
+  // Over the lower edge of the sky-blue panel: a later windowed sibling lies above.
+  Button5 = Place(Panel3, std::move(button5), Rect{8, 248, 91, 25});
   SetFocusControl(Button5);
 
-  oscillograms_ = std::make_unique<Oscillograms>(
-      std::array<TPaintBox*, kTraceAreas>{PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5},
-      std::array<const Trace*, kTraceAreas>{&model_.TraceUg, &model_.TraceUbe1, &model_.TraceUce1,
-                                            &model_.TraceUC, &model_.TraceUce2});
-  // Each oscillogram paints its whole area: the trace on the panel's white.
-  for (TPaintBox* area : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5}) {
+  std::array<TPaintBox*, kTraceAreas> areas{};
+  std::array<const Trace*, kTraceAreas> traces{};
+  for (size_t k = 0; k < kOscillogramAreas.size(); ++k) {
+    const OscillogramArea& row = kOscillogramAreas[k];
+    TPaintBox* area = this->*row.control;
+    // Each oscillogram paints its whole area: the trace on the panel's white.
     area->SetOpaque(true);
+    area->OnPaint = [this, paint = row.paint](TCanvas& c) { (this->*paint)(c); };
+    areas[k] = area;
+    traces[k] = &(model_.*row.trace);
   }
-  PaintBox1->OnPaint = [this](TCanvas& c) { PaintBox1Paint(c); };
-  PaintBox2->OnPaint = [this](TCanvas& c) { PaintBox2Paint(c); };
-  PaintBox3->OnPaint = [this](TCanvas& c) { PaintBox3Paint(c); };
-  PaintBox4->OnPaint = [this](TCanvas& c) { PaintBox4Paint(c); };
-  PaintBox5->OnPaint = [this](TCanvas& c) { PaintBox5Paint(c); };
+  oscillograms_ = std::make_unique<Oscillograms>(areas, traces);
 
   Timer1 = std::make_unique<TTimer>(*this);
   Timer1->SetInterval(kTickMs);

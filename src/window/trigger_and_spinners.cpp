@@ -6,6 +6,15 @@ namespace monostabil {
 
 void TForm1::Button5Click() {
   Trigger(model_);
+  // A running window shows the pulse with its next tick; a paused one has no next tick to
+  // wait for, so it shows at once the pulse reaching T1's base on the Ube1 trace, and locks the
+  // arrows on the pulse now under way. The switching itself (T1 off, T2 on, the timing
+  // currents) is worked out by a tick, and shows with the first step. A refused trigger
+  // changed nothing, and nothing changes on the screen.
+  if (paused_) {
+    RepaintTraces();
+    ApplyPausedSpinnerLock();
+  }
 }
 
 void TForm1::UpDown1Click(UpDownButton) {
@@ -25,6 +34,15 @@ void TForm1::ShowPulseLength() {
 void TForm1::ApplySpinnerLock() {
   // R3 and C may change only while the capacitor rests fully charged.
   const bool free = FullyCharged(model_);
+  UpDown1->SetVisible(free);
+  UpDown2->SetVisible(free);
+}
+
+void TForm1::ApplyPausedSpinnerLock() {
+  // While paused the lock follows the circuit at once, without the running window's lag of a
+  // tick: R3 and C are free only while the capacitor rests full and no pulse is under way,
+  // so a change can never alter a pulse where nothing on the screen would show it.
+  const bool free = FullyCharged(model_) && model_.CircuitState != StateTiming;
   UpDown1->SetVisible(free);
   UpDown2->SetVisible(free);
 }

@@ -93,6 +93,7 @@ WindowWatch::WindowWatch(HeadlessForm& window) : window_(&window), form_(window.
     const bool running = form_->Timer1->Enabled();
     cas();
     NoteTick(before, running);
+    paused_lock_.reset();
   };
 }
 
@@ -139,6 +140,13 @@ std::optional<Violation> WindowWatch::AfterEvent(const WindowEvent& event, bool 
   }
   if (!running_before_ && form_->Running()) {
     ticked_since_start_ = false;  // START: the spinner lock has not been judged in this run
+    paused_lock_.reset();
+  }
+  // While paused the lock follows the circuit at once after every action: free only while the
+  // bar is full and no pulse is under way.
+  if (form_->Paused()) {
+    const CircuitModel& m = form_->Model();
+    paused_lock_ = FullyCharged(m) && m.CircuitState != StateTiming;
   }
   Count(event);
   if (tick_violation_) {
@@ -355,9 +363,13 @@ std::optional<Violation> WindowWatch::CheckSpinners() const {
                                 std::to_string(c_value) + " (\"" + pulse + "\")");
   }
   // While stopped, and from START until the first tick, both are free; from then on each
-  // tick shows them exactly when the bar the tick before left was full.
+  // tick shows them exactly when the bar the tick before left was full. A pause, and every
+  // action while paused, judges the lock afresh on the circuit as it is, and that holds until
+  // the next tick of the run going on.
   const bool running = form_->Running();
-  const bool free = !running || !ticked_since_start_ || bar_before_last_tick_ == kFullBar;
+  const bool free =
+      !running ||
+      (paused_lock_ ? *paused_lock_ : !ticked_since_start_ || bar_before_last_tick_ == kFullBar);
   if (r3.Visible() != free || c.Visible() != free) {
     return Broken("spinner-lock", std::string("spinners ") + (r3.Visible() ? "shown" : "hidden") +
                                       " and " + (c.Visible() ? "shown" : "hidden") +

@@ -72,6 +72,9 @@ class WindowWatch {
   int64_t ticks_ = 0;
   bool ticked_since_start_ = false;
   int32_t bar_before_last_tick_ = 0;
+  // What the spinner lock was while the window was last paused; it holds until the next tick
+  // of a run that goes on, and is cleared by that tick and by START.
+  std::optional<bool> paused_lock_;
   std::optional<Violation> tick_violation_;
 
   // The window as it was before the event.

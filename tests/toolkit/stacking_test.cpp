@@ -105,6 +105,31 @@ TEST(Stacking, ScreenPlaceMovesNothingInsideTheWindow) {
   EXPECT_EQ(form.HitTest(Point{5, 5}).local, (Point{5, 5}));
 }
 
+// A control that lets the pointer through is passed over by the hit test: the point lands on
+// the sibling drawn beneath it, or on the parent where there is none, in that one's own
+// coordinates. It is drawn as before.
+TEST(Stacking, APointerPassesThroughAControlThatLetsItThrough) {
+  const Bitmap red = Solid(10, 10, kRed);
+  const Bitmap green = Solid(10, 10, kGreen);
+  ToolkitBench bench;
+  TPanel* panel = bench.PutFlatPanel(&bench.form, kNavy, Rect{10, 10, 40, 30});
+  auto lower = std::make_unique<TImage>("Lower");
+  lower->SetPicture(&red);
+  TImage* lower_raw = bench.Put(panel, std::move(lower), Rect{0, 0, 10, 10});
+  auto upper = std::make_unique<TImage>("Upper");
+  upper->SetPicture(&green);
+  upper->SetPointer(PointerInput::kPassesThrough);
+  bench.Put(panel, std::move(upper), Rect{5, 5, 10, 10});
+
+  EXPECT_EQ(bench.Pixel(16, 16), kGreen);
+  const Hit over_lower = bench.form.HitTest(Point{16, 16});
+  EXPECT_EQ(over_lower.control, lower_raw);
+  EXPECT_EQ(over_lower.local, (Point{6, 6}));
+  const Hit over_panel = bench.form.HitTest(Point{22, 22});
+  EXPECT_EQ(over_panel.control, panel);
+  EXPECT_EQ(over_panel.local, (Point{12, 12}));
+}
+
 // A parent lying wholly under a panel is not painted at all: the panel paints every pixel of
 // it, so painting the parent first would only cost time. Its pictures above the panel still
 // show, and where the panel does not cover the area composed, the parent paints as usual.

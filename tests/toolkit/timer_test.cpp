@@ -1,10 +1,13 @@
 // The timer on the virtual clock: one interval to the first event, no events made up after
-// a stall, and switching it off or on from its own handler.
+// a stall, switching it off or on from its own handler, and handlers that make or destroy
+// other timers.
 #include "toolkit/timer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "toolkit_bench.h"
 
@@ -133,6 +136,59 @@ TEST(Timer, RestartAfterHeldBackTimeGivesOneWholeInterval) {
   EXPECT_EQ(t.ticks, 1);
   t.bench.host.Advance(1);
   EXPECT_EQ(t.ticks, 2);
+}
+
+// Three timers due at the same moment; a handler may destroy or make timers. Whatever the
+// handlers do, every timer that is due and still there fires once, a destroyed one is never
+// touched (the sanitizer build sees a touch), and one made during the round waits for its
+// own interval.
+struct TimerRound {
+  TimerRound() {
+    for (int i = 0; i < 3; ++i) {
+      timers.push_back(std::make_unique<TTimer>(bench.form));
+      timers[i]->SetInterval(200);
+      timers[i]->SetEnabled(true);
+      timers[i]->OnTimer = [this, i] {
+        fired.push_back(i);
+        if (on_fire[i]) {
+          on_fire[i]();
+        }
+      };
+    }
+  }
+  ToolkitBench bench;
+  std::vector<std::unique_ptr<TTimer>> timers;
+  std::function<void()> on_fire[3];
+  std::vector<int> fired;
+};
+
+TEST(Timer, AHandlerThatDestroysAnEarlierTimerLeavesTheRestFiring) {
+  TimerRound round;
+  round.on_fire[1] = [&round] { round.timers[0].reset(); };
+  round.bench.host.Stall(200);  // one round of due timers
+  EXPECT_EQ(round.fired, (std::vector<int>{0, 1, 2}));
+  round.bench.host.Stall(200);
+  EXPECT_EQ(round.fired, (std::vector<int>{0, 1, 2, 1, 2}));
+}
+
+TEST(Timer, AHandlerThatDestroysALaterTimerOrMakesOneFiresNeither) {
+  TimerRound round;
+  std::unique_ptr<TTimer> made;
+  int made_ticks = 0;
+  round.on_fire[0] = [&] {
+    round.timers[1].reset();
+    // A slow handler: the clock has gone past the round's time when the new timer starts.
+    round.bench.clock.Set(round.bench.clock.NowMs() + 150);
+    made = std::make_unique<TTimer>(round.bench.form);
+    made->SetInterval(1);
+    made->SetEnabled(true);
+    made->OnTimer = [&made_ticks] { ++made_ticks; };
+  };
+  round.bench.host.Stall(200);
+  EXPECT_EQ(round.fired, (std::vector<int>{0, 2}));
+  EXPECT_EQ(made_ticks, 0);
+  round.bench.host.Stall(1);
+  EXPECT_EQ(made_ticks, 1);
 }
 
 }  // namespace

@@ -14,11 +14,6 @@ namespace {
 
 constexpr Rect kButton5{8, 248, 91, 25};
 
-void Type(HeadlessForm& w, Key key) {
-  w.host->PressKey(key);
-  w.host->ReleaseKey(key);
-}
-
 bool SameTrace(const Trace& a, const Trace& b) {
   return std::memcmp(a.data(), b.data(), sizeof(TracePoint) * a.size()) == 0;
 }
@@ -368,6 +363,31 @@ TEST(WindowHelp, EscapeOrAClickPutsTheListAwayAndTheRunGoesOnBeneathIt) {
   w.ClickControl("HelpPanel");
   EXPECT_FALSE(w.form->HelpShowing());
   EXPECT_TRUE(w.form->Timer1->Enabled()) << "the click on the list reached nothing beneath it";
+}
+
+// A click anywhere on the list puts it away, on its words as in the gaps between them, and
+// does nothing else: the window is then exactly the twin whose list was put away by its key.
+TEST(WindowHelp, AClickOnTheWordsOfTheListPutsItAwayToo) {
+  const Point places[] = {
+      {400, 56},  // "START / STOP"
+      {250, 33},  // the title
+  };
+  for (const Point& at : places) {
+    SCOPED_TRACE("click at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+    HeadlessForm w;
+    HeadlessForm twin;
+    for (HeadlessForm* window : {&w, &twin}) {
+      window->ClickStartStop();
+      window->Ticks(3);
+      Type(*window, Key::kF1);
+    }
+    ASSERT_TRUE(w.form->HelpPanel->WindowRect().Contains(at.x, at.y));
+    w.host->Click(at.x, at.y);
+    Type(twin, Key::kF1);
+    EXPECT_FALSE(w.form->HelpShowing());
+    EXPECT_EQ(w.host->Frame(), twin.host->Frame());
+    EXPECT_TRUE(w.form->Timer1->Enabled());
+  }
 }
 
 }  // namespace

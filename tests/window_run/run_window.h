@@ -49,6 +49,12 @@ inline void ClickStartStopAside(HeadlessForm& w) {
   w.host->Click(r.left + r.width / 2 - 10, r.top + r.height / 2);
 }
 
+// A key pressed and let go.
+inline void Type(HeadlessForm& w, Key key) {
+  w.host->PressKey(key);
+  w.host->ReleaseKey(key);
+}
+
 // START and eight ticks: the capacitor is full, the spinners are back and a trigger is taken.
 // The eighth tick brings DashPhase back to 1.
 inline void StartAndSettle(HeadlessForm& w) {
