@@ -16,7 +16,12 @@ std::unique_ptr<TexturePresenter> TexturePresenter::Create(SDL_Window* window) {
   if (!renderer) {
     return nullptr;
   }
-  return std::unique_ptr<TexturePresenter>(new TexturePresenter(window, std::move(renderer)));
+  std::unique_ptr<TexturePresenter> presenter(new TexturePresenter(window, std::move(renderer)));
+  // A renderer that makes no texture for the window cannot show it either.
+  if (!presenter->FitTexture()) {
+    return nullptr;
+  }
+  return presenter;
 }
 
 TexturePresenter::TexturePresenter(SDL_Window* window, SdlRenderer renderer)

@@ -15,7 +15,8 @@ namespace monostabil {
 
 class TexturePresenter final : public WindowPresenter {
  public:
-  // None, with SDL's error set, when SDL makes no renderer for the window.
+  // None, with SDL's error set, when SDL makes no renderer for the window or no texture of its
+  // size.
   static std::unique_ptr<TexturePresenter> Create(SDL_Window* window);
 
   bool ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) override;
