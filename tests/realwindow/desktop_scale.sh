@@ -5,6 +5,7 @@
 # no Xft.dpi at 200 %.
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+needs_x11_repairs "Xft.dpi is read from the X resources"
 
 command -v xrdb >/dev/null || fail "xrdb is not installed (scripts/setup.sh installs x11-xserver-utils)"
 

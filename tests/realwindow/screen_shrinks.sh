@@ -4,6 +4,7 @@
 # it holds, and nothing of it is cut off.
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+needs_x11_repairs "the screen's size and work area are watched on the root window"
 
 for command in xrandr xrdb; do
   command -v "$command" >/dev/null ||
