@@ -3,7 +3,7 @@
 # cropped: maximised on a 1400 x 1300 screen the window shows the form at 200 % (the largest
 # step it holds), Ctrl and plus takes no step it does not hold, and restored to 609 x 577 it
 # shows the form at 100 % again, whole. Full screen from a maximised window comes back
-# maximised, with F11 and with Esc.
+# maximised, with F11 and with Esc (which first closes the list of keys where it is shown).
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
@@ -47,10 +47,34 @@ sleep 0.5
 await_form maximised_plus 10000 "$out/cue_headless.png"
 echo "ok: maximised, the form follows to 200 %, and Ctrl and plus takes no step beyond"
 
-# F11 and back: maximised again, at 200 %; F11 and Esc: the same.
+# Whether the screen shows the list of keys' pale yellow in a cut of it over the diagram.
+help_shown() {
+  xwd -root -silent >"$out/help.xwd"
+  "$SCREEN_CHECK" "$out/help.xwd" 300 20 has 255,255,225 0,0,$client_width,$client_height >/dev/null
+}
+
+# Waits until the list of keys is shown (or, with `not`, is not).
+await_help() {
+  local deadline=$(($(now_ms) + 5000))
+  until if [[ "${1:-}" == not ]]; then ! help_shown; else help_shown; fi; do
+    (($(now_ms) < deadline)) || fail "the list of keys is ${1:+not }shown after 5 s"
+    sleep 0.1
+  done
+}
+
+# F11 and back: maximised again, at 200 %; F11 and Esc: the same. The first Esc closes the list
+# of keys, and only the next leaves full screen.
 for leave in F11 Escape; do
   xdotool key F11
   await_size 1400 1300
+  if [[ "$leave" == Escape ]]; then
+    xdotool key F1
+    await_help
+    xdotool key Escape
+    await_help not
+    [[ "$(window_state)" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "Esc left full screen with the list of keys shown"
+    echo "ok: in full screen Esc first closed the list of keys"
+  fi
   xdotool key "$leave"
   await_maximised
   [[ "$client_left,$client_top" != 0,0 ]] || fail "after $leave the window still covers the screen"
