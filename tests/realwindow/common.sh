@@ -43,6 +43,15 @@ fail() {
   exit 1
 }
 
+# Fails unless each COMMAND is installed; PACKAGES says what installs them.
+need_commands() {
+  local packages=$1 command
+  shift
+  for command in "$@"; do
+    command -v "$command" >/dev/null || fail "$command is not installed (scripts/setup.sh installs $packages)"
+  done
+}
+
 # Ends the test as skipped (exit code 77, which ctest reports as a skip) where the program was
 # built without its X11 repairs (MONOSTABIL_X11=OFF), since the test checks one of them; the
 # arguments say which.

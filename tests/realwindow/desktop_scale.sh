@@ -7,7 +7,7 @@
 source "$(dirname "$0")/common.sh"
 needs_x11_repairs "Xft.dpi is read from the X resources"
 
-command -v xrdb >/dev/null || fail "xrdb is not installed (scripts/setup.sh installs x11-xserver-utils)"
+need_commands x11-xserver-utils xrdb
 
 start_x_server 24 1400x1300
 start_window_manager

@@ -6,10 +6,7 @@
 source "$(dirname "$0")/common.sh"
 needs_x11_repairs "the screen's size and work area are watched on the root window"
 
-for command in xrandr xrdb; do
-  command -v "$command" >/dev/null ||
-    fail "$command is not installed (scripts/setup.sh installs x11-xserver-utils)"
-done
+need_commands x11-xserver-utils xrandr xrdb
 
 start_x_server 24 3840x2160
 start_window_manager

@@ -7,10 +7,7 @@
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-for command in setxkbmap xmodmap; do
-  command -v "$command" >/dev/null ||
-    fail "$command is not installed (scripts/setup.sh installs x11-xkb-utils and x11-xserver-utils)"
-done
+need_commands "x11-xkb-utils and x11-xserver-utils" setxkbmap xmodmap
 
 start_x_server 24 1400x1300
 headless_first_look
