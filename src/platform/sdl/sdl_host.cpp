@@ -138,6 +138,8 @@ class Loop {
         return 1;
       }
       fit_view = false;
+      // After the fit, so a press the new view ended is no longer repeated by its timer.
+      driver_.FireDueTimers();
       const Settled settled = driver_.Settle();
       if (!settled.shown) {
         *error = "cannot show the window's picture (" + SdlError() + ")";
@@ -161,7 +163,6 @@ class Loop {
           *error = "cannot wait for the window's events (" + SdlError() + ")";
           return 1;
         }
-        driver_.FireDueTimers();
         continue;
       }
       do {
@@ -183,7 +184,6 @@ class Loop {
             break;
         }
       } while (SDL_PollEvent(&event));
-      driver_.FireDueTimers();
     }
   }
 
