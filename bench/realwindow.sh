@@ -11,6 +11,11 @@
 #                                  the start counts from a Wine with no server running;
 #                                  with WINE_WARM=1 Wine's server and services run already,
 #                                  as Windows' own do when a program starts there
+# The view the window shows the form in:
+#   SCREEN=1920x1080               the screen's size (1024x768 unless given)
+#   XFT_DPI=144                    the desktop's scale in the X resources, so the window opens
+#                                  at that step (144: 150 %, 192: 200 %)
+#   FULL_SCREEN=1                  full screen (F11, under openbox), as large as the screen holds
 set -euo pipefail
 program=$(realpath -e "${1:-$(dirname "$0")/../build/bin/monostabil}" 2>/dev/null || true)
 cd "$(dirname "$0")/.."
@@ -23,15 +28,23 @@ app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [[ "$program" == *.exe ]] && wineserver -k 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+wm_pid=""
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
+[ -z "${XFT_DPI:-}" ] || echo "Xft.dpi: $XFT_DPI" | xrdb -load -
+if [ -n "${FULL_SCREEN:-}" ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+fi
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
@@ -64,16 +77,21 @@ start_us=$(cat "$work/start_us")
 startup_ms=$(( (shown_ns / 1000 - start_us) / 1000 ))
 
 window=$(xdotool search --sync --name "Monostabiln" | head -n 1)
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Keys rather than clicks, so the same script drives every view.
+xdotool windowfocus --sync "$window"
+press() { xdotool key --clearmodifiers "$1"; }
+if [ -n "${FULL_SCREEN:-}" ]; then
+  press F11
+fi
 
 sleep 1
 before=$(cpu_ticks "$app_pid")
 sleep "$seconds_each"
 stopped=$(( $(cpu_ticks "$app_pid") - before ))
 
-click 56 36      # START
+press s          # START
 sleep 1.6        # power-up settles in five ticks
-click 53 260     # the trigger
+press i          # the trigger
 before=$(cpu_ticks "$app_pid")
 sleep "$seconds_each"
 running=$(( $(cpu_ticks "$app_pid") - before ))
@@ -86,3 +104,4 @@ awk -v s="$stopped" -v r="$running" -v hz="$hz" -v secs="$seconds_each" \
   printf "peak RSS: %.1f MB\n", kb / 1024
   printf "start to first frame: %d ms\n", ms
 }'
+echo "window: $(xwininfo -id "$window" | sed -n 's/^ *-geometry *//p') on a ${SCREEN:-1024x768} screen"

@@ -15,6 +15,8 @@ monostabil_packages=(
   libgtest-dev libbenchmark-dev valgrind
   fonts-dejavu-core xfonts-base
   xvfb xdotool x11-apps x11-utils wmctrl openbox strace
+  # setxkbmap for the Czech keyboard; xrandr, xrdb and xmodmap for the screen and the desktop's scale.
+  x11-xkb-utils x11-xserver-utils
   # The Debian package (package.sh) and its checks.
   dpkg-dev file lintian desktop-file-utils appstream
 )

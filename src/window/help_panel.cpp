@@ -24,8 +24,8 @@ constexpr HelpRow kHelpRows[] = {
     {"\u0161ipka vpravo / vlevo", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
     {"Page Up / Page Down", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
     {"Ctrl + plus / minus", "okno v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Ctrl + 0", "okno v p\u016fvodn\u00ed velikosti"},
-    {"F11", "cel\u00e1 obrazovka"},
+    {"Ctrl + 0", "okno v m\u011b\u0159\u00edtku plochy"},
+    {"F11", "cel\u00e1 obrazovka, Esc ji ukon\u010d\u00ed"},
     {"F1, ?", "tato n\u00e1pov\u011bda, Esc ji zav\u0159e"},
 };
 

@@ -89,7 +89,10 @@ deb="$out/package/${package}_${version}_$(dpkg --print-architecture).deb"
 echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libsdl2 libfreetype libfontconfig libx11 fonts-liberation2 fonts-dejavu-core; do
+# The program calls Xlib itself only where it was built with its X11 repairs.
+needed_packages=(libsdl2 libfreetype libfontconfig fonts-liberation2 fonts-dejavu-core)
+[[ "${MONOSTABIL_X11:-ON}" == OFF ]] || needed_packages+=(libx11)
+for needed in "${needed_packages[@]}"; do
   [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 echo "ok: Depends: $depends"

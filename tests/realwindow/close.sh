@@ -4,6 +4,7 @@
 # and openbox sends the window WM_DELETE_WINDOW, as it does for a click on the close box.
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+needs_x11_repairs "the X error a close can cause is passed over"
 
 readonly longest_close_ms=1000
 

@@ -37,12 +37,35 @@ readonly button_face=236,233,216
 readonly tint_yellow=255,255,128
 readonly strip_red=255,0,0
 readonly trace_blue=0,0,255
-# How many times the window enlarges the form; the zoom test changes it.
+# How the window shows the form: at `view_zoom` times (a whole number), or, when that is 0, at
+# a scale between whole numbers that makes it shown_width x shown_height screen pixels. The
+# tests that zoom change them with set_step and set_full_screen.
 view_zoom=1
+shown_width=$client_width
+shown_height=$client_height
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# Fails unless each COMMAND is installed; PACKAGES says what installs them.
+need_commands() {
+  local packages=$1 command
+  shift
+  for command in "$@"; do
+    command -v "$command" >/dev/null || fail "$command is not installed (scripts/setup.sh installs $packages)"
+  done
+}
+
+# Ends the test as skipped (exit code 77, which ctest reports as a skip) where the program was
+# built without its X11 repairs (MONOSTABIL_X11=OFF), since the test checks one of them; the
+# arguments say which.
+needs_x11_repairs() {
+  if [[ "${MONOSTABIL_X11:-ON}" == OFF ]]; then
+    echo "skipped: the program was built without its X11 repairs (MONOSTABIL_X11=OFF): $*"
+    exit 77
+  fi
 }
 
 for variable in MONOSTABIL FORM_SNAPSHOT HEADLESS_FRAME SCREEN_CHECK REALWINDOW_OUT; do
@@ -165,10 +188,65 @@ launch_monostabil() {
   # keeps until the process ends, and it takes seconds; the window code's own leaks are found
   # by the headless tests, so here it is off. Memory and undefined-behaviour errors still stop
   # the program.
-  env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  env -u SDL_VIDEODRIVER -u GDK_SCALE ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "${monostabil_env[@]+"${monostabil_env[@]}"}" \
     "$MONOSTABIL" >"$out/monostabil.out" 2>"$out/monostabil.err" &
   program=$!
+}
+
+# A form length at a zoom step (1, 1.25, 1.5, 2, ...) in screen pixels: the whole pixels the
+# scaled length covers.
+shown_length() {
+  awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", int(n * s + 1e-6) }'
+}
+
+# The window shows the form at zoom step STEP from its corner.
+set_step() {
+  shown_width=$(shown_length $client_width "$1")
+  shown_height=$(shown_length $client_height "$1")
+  whole_or_none
+}
+
+# The window fills a screen of WIDTH x HEIGHT and shows the form as large as it fits, centred:
+# sets the scale and `client_left`, `client_top` to the form's corner on the screen.
+set_full_screen() {
+  local width=$1 height=$2
+  read -r shown_width shown_height client_left client_top < <(awk -v w="$width" -v h="$height" \
+    -v fw=$client_width -v fh=$client_height 'BEGIN {
+      s = w / fw < h / fh ? w / fw : h / fh
+      sw = int(fw * s + 1e-6); sh = int(fh * s + 1e-6)
+      printf "%d %d %d %d\n", sw, sh, int((w - sw) / 2), int((h - sh) / 2) }')
+  whole_or_none
+  echo "full screen: the form at ${shown_width}x${shown_height} from $client_left,$client_top"
+}
+
+whole_or_none() {
+  if ((shown_width % client_width == 0 &&
+    shown_height * client_width == shown_width * client_height)); then
+    view_zoom=$((shown_width / client_width))
+  else
+    view_zoom=0
+  fi
+}
+
+# Waits up to 10 s until the window's client area is WIDTH x HEIGHT.
+await_size() {
+  local want_width=$1 want_height=$2 deadline=$(($(now_ms) + 10000)) info width height
+  while :; do
+    info=$(xwininfo -id "$window")
+    width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    [[ "$width" == "$want_width" && "$height" == "$want_height" ]] && break
+    (($(now_ms) < deadline)) || fail "the window is ${width}x${height}, not ${want_width}x${want_height}"
+    sleep 0.05
+  done
+}
+
+# Waits until the window's client area shows the form at the step set by set_step, and finds
+# where it lies.
+await_step_size() {
+  await_size "$shown_width" "$shown_height"
+  find_client_area
 }
 
 # The first shown window of a process, or nothing. xdotool also lists a window that goes away
@@ -185,18 +263,32 @@ shown_window_of() {
 }
 
 # The client area's place and size on the screen. xwininfo gives the place on the screen also
-# when a window manager has put the window into a frame of its own.
+# when a window manager has put the window into a frame of its own. The size must be that of
+# the form as shown, unless `any-size` is given (a maximised window is larger than the form):
+# then `client_area_width` and `client_area_height` tell it.
 find_client_area() {
-  local info width height
+  local info
   info=$(xwininfo -id "$window")
   client_left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   client_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  local want_width=$((client_width * view_zoom)) want_height=$((client_height * view_zoom))
-  [[ "$width" == "$want_width" && "$height" == "$want_height" ]] ||
-    fail "the client area is ${width}x${height}, not ${want_width}x${want_height}"
-  echo "window $window, client area at $client_left,$client_top"
+  client_area_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  client_area_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  [[ "${1:-}" == any-size ||
+    ("$client_area_width" == "$shown_width" && "$client_area_height" == "$shown_height") ]] ||
+    fail "the client area is ${client_area_width}x${client_area_height}, not ${shown_width}x${shown_height}"
+  echo "window $window, client area ${client_area_width}x${client_area_height} at $client_left,$client_top"
+}
+
+# The screen point where the window shows the form pixel X,Y (its centre), as "x y".
+form_to_screen() {
+  awk -v x="$1" -v y="$2" -v l="$client_left" -v t="$client_top" -v sw="$shown_width" \
+    -v sh="$shown_height" -v fw=$client_width -v fh=$client_height \
+    'BEGIN { printf "%d %d\n", l + int((x + 0.5) * sw / fw), t + int((y + 0.5) * sh / fh) }'
+}
+
+# The window manager's state of the window (_NET_WM_STATE), e.g. "..._MAXIMIZED_VERT, ...".
+window_state() {
+  xprop -id "$window" _NET_WM_STATE | sed 's/^[^=]*= *//'
 }
 
 # Ends the program the test started and forgets it.
@@ -236,12 +328,29 @@ shoot() {
 }
 
 # Runs screen_check's CHECKS on the screenshot NAME and saves its client area as NAME.png (one
-# pixel of each square when the window enlarges the form).
+# pixel of each square when the window enlarges the form by a whole number). Between whole
+# numbers the only check is `smooth REF.png`, and NAME.png is the form as the screen shows it.
 check() {
   local name=$1
   shift
-  "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" zoom "$view_zoom" \
-    save "$out/$name.png" "$@"
+  if ((view_zoom == 0)); then
+    "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" shown "$shown_width" \
+      "$shown_height" save "$out/$name.png" "$@"
+  else
+    "$SCREEN_CHECK" "$out/$name.xwd" "$shot_left" "$shot_top" zoom "$view_zoom" \
+      save "$out/$name.png" "$@"
+  fi
+}
+
+# Waits up to TIMEOUT_MS for the screen to show the headless frame REF as the window's view
+# shows it: enlarged exactly at a whole number, sharp bilinear between.
+await_form() {
+  local name=$1 timeout_ms=$2 reference=$3
+  if ((view_zoom == 0)); then
+    await_look "$name" "$timeout_ms" smooth "$reference"
+  else
+    await_look "$name" "$timeout_ms" equals "$reference"
+  fi
 }
 
 # Takes screenshots called NAME until CHECKS all hold on one, for up to `timeout_ms`; fails

@@ -5,6 +5,7 @@
 # colour for ever.
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+needs_x11_repairs "the screen's depth is asked of the X server"
 
 start_x_server 8
 code=0

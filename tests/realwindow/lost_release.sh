@@ -5,6 +5,7 @@
 # program does not wake at all, and the next click counts whole.
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+needs_x11_repairs "SDL is handed the button release the window never saw"
 
 # Quiet time over which the stopped program must not wake.
 readonly quiet_s=3

@@ -20,8 +20,20 @@
 // So `zoom 2 equals REF.png` holds exactly when the screen shows REF enlarged twice, nearest
 // neighbour.
 //
+// With `shown W H` right after LEFT TOP instead, the window shows the form at W x H screen
+// pixels from LEFT TOP, at a scale that need not be a whole number, and the checks are:
+//
+//   smooth REF.png              the W x H pixels are REF, a headless frame, as sharp bilinear
+//                               scaling shows it, at most 1 apart in each channel: REF enlarged
+//                               by the next whole number N (nearest neighbour), then scaled
+//                               down to W x H bilinearly with the pixels' centres aligned;
+//                               at a whole-number scale that is REF enlarged, exactly
+//   save OUT.png                the W x H pixels as a PNG
+//
 // Every check prints one line. The exit code is 0 when all hold, 1 when any failed and 2 when
 // a file could not be read or the command line is wrong.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -318,6 +330,121 @@ Outcome ExactSquares(const Bitmap& screen, int left, int top, int zoom) {
   return Outcome::kHeld;
 }
 
+// One channel of the sharp-bilinear picture of `frame` at `shown_width` x `shown_height`, worked
+// out here in floating point the plain way, apart from the window's own integer drawing: the
+// frame enlarged `whole` times is sampled at (u + 1/2) * enlarged / shown - 1/2 along each
+// axis, between the two enlarged pixels around that point, held at the edges.
+struct Sample {
+  int near = 0;
+  int far = 0;
+  double far_weight = 0;
+};
+
+Sample SampleAt(int u, int form_length, int shown_length, int whole) {
+  const int enlarged = form_length * whole;
+  double s = (u + 0.5) * enlarged / shown_length - 0.5;
+  s = std::clamp(s, 0.0, static_cast<double>(enlarged - 1));
+  const int first = static_cast<int>(std::floor(s));
+  const int second = std::min(first + 1, enlarged - 1);
+  return Sample{first / whole, second / whole, s - first};
+}
+
+Outcome CompareSmooth(const Bitmap& screen, int left, int top, int shown_width, int shown_height,
+                      const std::string& path) {
+  std::string error;
+  const auto reference = ReadPng(path, &error);
+  if (!reference) {
+    std::fprintf(stderr, "screen_check: %s\n", error.c_str());
+    return Outcome::kBroken;
+  }
+  const int whole = std::max((shown_width + reference->Width() - 1) / reference->Width(),
+                             (shown_height + reference->Height() - 1) / reference->Height());
+  int count = 0;
+  int worst = 0;
+  std::string listed;
+  for (int y = 0; y < shown_height; ++y) {
+    const Sample row = SampleAt(y, reference->Height(), shown_height, whole);
+    for (int x = 0; x < shown_width; ++x) {
+      const Sample column = SampleAt(x, reference->Width(), shown_width, whole);
+      const Rgb corners[4] = {
+          reference->At(column.near, row.near), reference->At(column.far, row.near),
+          reference->At(column.near, row.far), reference->At(column.far, row.far)};
+      const auto channel = [&](uint8_t Rgb::*c) {
+        const double upper =
+            (1 - column.far_weight) * (corners[0].*c) + column.far_weight * (corners[1].*c);
+        const double lower =
+            (1 - column.far_weight) * (corners[2].*c) + column.far_weight * (corners[3].*c);
+        return (1 - row.far_weight) * upper + row.far_weight * lower;
+      };
+      const Rgb seen = screen.At(left + x, top + y);
+      const double wanted[3] = {channel(&Rgb::r), channel(&Rgb::g), channel(&Rgb::b)};
+      const int got[3] = {seen.r, seen.g, seen.b};
+      int apart = 0;
+      for (int c = 0; c < 3; ++c) {
+        apart = std::max(apart, static_cast<int>(std::ceil(std::abs(got[c] - wanted[c]) - 1e-9)));
+      }
+      worst = std::max(worst, apart);
+      if (apart > 1 && ++count <= kListedDifferences) {
+        listed += " (" + std::to_string(x) + "," + std::to_string(y) + "): " + Text(seen) +
+                  " instead of about " + std::to_string(std::lround(wanted[0])) + "," +
+                  std::to_string(std::lround(wanted[1])) + "," +
+                  std::to_string(std::lround(wanted[2])) + ";";
+      }
+    }
+  }
+  const std::string what = std::to_string(shown_width) + "x" + std::to_string(shown_height) +
+                           " pixels against " + path + " scaled sharp bilinear";
+  if (count == 0) {
+    std::printf("ok: %s, at most %d apart in a channel\n", what.c_str(), worst);
+    return Outcome::kHeld;
+  }
+  std::printf("FAIL: %s: %d pixels more than 1 apart;%s\n", what.c_str(), count, listed.c_str());
+  return Outcome::kFailed;
+}
+
+// The checks of a form shown at W x H from (left, top): `smooth REF.png` and `save OUT.png`.
+int RunShown(const Bitmap& screen, int left, int top, const std::vector<std::string>& args) {
+  const auto size = args.size() >= 3 ? Numbers(args[1] + "," + args[2], 2) : std::nullopt;
+  if (!size || (*size)[0] < 1 || (*size)[1] < 1 ||
+      !screen.Bounds().Contains(Rect{left, top, (*size)[0], (*size)[1]})) {
+    std::fprintf(stderr,
+                 "screen_check: shown wants a size that lies on the screen from LEFT TOP\n");
+    return 2;
+  }
+  const int width = (*size)[0];
+  const int height = (*size)[1];
+  bool all_held = true;
+  for (size_t i = 3; i < args.size(); i += 2) {
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "screen_check: '%s' wants a file\n", args[i].c_str());
+      return 2;
+    }
+    if (args[i] == "smooth") {
+      const Outcome outcome = CompareSmooth(screen, left, top, width, height, args[i + 1]);
+      if (outcome == Outcome::kBroken) {
+        return 2;
+      }
+      all_held = all_held && outcome == Outcome::kHeld;
+    } else if (args[i] == "save") {
+      Bitmap shown(width, height);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          shown.Set(x, y, screen.At(left + x, top + y));
+        }
+      }
+      std::string error;
+      if (!WritePng(shown, args[i + 1], &error)) {
+        std::fprintf(stderr, "screen_check: %s\n", error.c_str());
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "screen_check: '%s' is no check of a shown form\n", args[i].c_str());
+      return 2;
+    }
+  }
+  return all_held ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -333,6 +460,9 @@ int main(int argc, char** argv) {
   }
   const auto origin = Numbers(std::string(argv[2]) + "," + argv[3], 2);
   std::vector<std::string> args(argv + 4, argv + argc);
+  if (origin && !args.empty() && args[0] == "shown") {
+    return RunShown(*screen, (*origin)[0], (*origin)[1], args);
+  }
   int zoom = 1;
   if (args.size() >= 2 && args[0] == "zoom") {
     const auto n = Numbers(args[1], 1);

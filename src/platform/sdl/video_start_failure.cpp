@@ -1,8 +1,8 @@
 #include "platform/sdl/video_start_failure.h"
 
-#include <X11/Xlib.h>
-
 #include <cstdlib>
+
+#include "platform/sdl/x11_repairs.h"
 
 namespace monostabil {
 
@@ -29,12 +29,10 @@ std::string VideoStartFailure(const std::string& sdl_error) {
   if (!x_display.empty()) {
     // SDL says only that no driver started; asking the X server directly tells a display that
     // is not there from one SDL cannot use.
-    Display* display = XOpenDisplay(x_display.c_str());
-    if (display == nullptr) {
+    if (const std::optional<bool> answers = XDisplayAnswers(x_display); answers && !*answers) {
       return "cannot open the window: no display available, the X display " + x_display +
              " does not answer" + said;
     }
-    XCloseDisplay(display);
     return "cannot open the window: SDL could not start on the X display " + x_display + said;
   }
   return "cannot open the window: SDL could not start on the Wayland display " + wayland_display +

@@ -5,16 +5,14 @@
 // reach the server after the window is gone; the server then reports a bad window, and
 // Xlib's default handler, reading that report as SDL closes the connection, would end the
 // program with exit code 1 and a message on stderr. That report alone is passed over; every
-// other error goes to the handler that was there before.
+// other error goes to the handler that was there before. FilterXErrorsOfClosing
+// (x11_repairs.h) installs it.
 #pragma once
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 namespace monostabil {
-
-// Puts the filter in front of the X error handler in place now; before SDL starts, so that
-// SDL's own handler hands on to it and SDL puts it back when it shuts down. Once per process.
-void FilterXErrorsOfClosing();
 
 // The filter: 0 for a bad window in a sent event, otherwise what `previous` answers (0 when
 // there is none).
