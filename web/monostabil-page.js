@@ -7,6 +7,8 @@
 //   Drawing       draw(): nearest-neighbour, or sharp bilinear at a fractional scale
 //   Input         one pointer at a time drives the window; the page's own keys Z and F; the
 //                 window's keys; the pause button
+//   Controls      the window's controls as HTML controls, what the window says (a live region
+//                 and a caption), the description of the screen and the list of keys
 //   Start-up      loading the module, the first frame, failures in place of the picture
 'use strict';
 
@@ -73,16 +75,21 @@ function startMonostabil() {
     const width = stage.clientWidth;
     const height = stage.clientHeight;
     const fit = (w, h) => Math.max(0, Math.min(w * dpr / kWidth, h * dpr / kHeight));
-    // The toolbar goes beside the picture, or under it where that leaves the picture larger.
-    const beside = fit(width - 2 * kBar, height) >= fit(width, height - 2 * kBar);
-    const scale = exact ? 1 : fit(beside ? width - 2 * kBar : width,
-                                  beside ? height : height - 2 * kBar);
+    // The toolbar and the circuit's controls go beside the picture, or under it where that
+    // leaves the picture larger.
+    const room = controlsRoom(width);
+    const bar = Math.max(kBar, room.side);
+    const beside = fit(width - 2 * bar, height - room.caption) >= fit(width, height - room.below);
+    const scale = exact ? 1 : fit(beside ? width - 2 * bar : width,
+                                  height - (beside ? room.caption : room.below));
     const deviceWidth = Math.max(1, Math.floor(kWidth * scale + 1e-6));
     const deviceHeight = Math.max(1, Math.floor(kHeight * scale + 1e-6));
-    // Centred on a whole device pixel; a picture larger than the stage starts at its corner
-    // and the stage scrolls.
+    // Centred on a whole device pixel, as far as that leaves the room under it on the stage; a
+    // picture larger than the stage starts at its corner and the stage scrolls.
+    const under = (height - (beside ? room.caption : room.below)) * dpr - deviceHeight;
     const left = onDevicePixel(Math.floor((width * dpr - deviceWidth) / 2), dpr);
-    const top = onDevicePixel(Math.floor((height * dpr - deviceHeight) / 2), dpr);
+    const top = onDevicePixel(Math.min(Math.floor((height * dpr - deviceHeight) / 2),
+                                       Math.max(0, Math.floor(under))), dpr);
     stage.classList.add('placed');
     Object.assign(picture.style, {
       left: `${left}px`, top: `${top}px`,
@@ -96,6 +103,7 @@ function startMonostabil() {
       ? { left: `${Math.min(right + kGap, Math.max(0, width - kBar + kGap))}px`, top: `${top}px` }
       : { left: `${Math.max(kGap, left)}px`,
           top: `${Math.min(bottom + kGap, Math.max(0, height - kBar + kGap))}px` });
+    placeControls(beside, { left, top, right, bottom }, width);
     resize(deviceWidth, deviceHeight);
   }
 
@@ -200,6 +208,7 @@ function startMonostabil() {
       screen.dataset.firstFrameAt = performance.now().toFixed(1);
     }
     draw(rects);
+    observeWindow();
   }
 
   // ---- Input ----
@@ -376,6 +385,190 @@ function startMonostabil() {
     toolbar.classList.add('ready');
   }
 
+  // ---- The circuit's controls, what the window says, the description ----
+
+  // The window's controls as HTML controls. Each calls the handler that a click on the
+  // window's control calls; what they show (names, values, disabled) comes from the module
+  // after every event (onWindowState), as do the texts the window says, which go to a polite
+  // live region, shown as a caption under the picture while "Popisky" is on.
+  const controls = document.getElementById('controls');
+  const startStopButton = document.getElementById('start-stop');
+  const triggerButton = document.getElementById('trigger');
+  const stepButton = document.getElementById('step');
+  const pulseLength = document.getElementById('pulse-length');
+  const said = document.getElementById('said');
+  const captionsButton = document.getElementById('captions');
+  const sheets = {
+    describe: { button: document.getElementById('describe'),
+                sheet: document.getElementById('description') },
+    keys: { button: document.getElementById('keys-help'), sheet: document.getElementById('keys') },
+  };
+  // The texts kept in the live region; a screen reader has read them by then.
+  const kSaidKept = 4;
+  // Two lines of the caption and the gap above them.
+  const kCaptionRoom = 2 * 24 + 8 + kGap;
+
+  // The room the controls need: on each side of the picture (so it stays centred), or under
+  // it together with the toolbar's row; and the caption's under the picture while shown.
+  // Beside the picture the column keeps a gap to it and half a gap to the stage's edge, so
+  // that on a 1024 x 768 screen the picture still fills the height.
+  function controlsRoom(width) {
+    controls.classList.remove('row');
+    controls.style.width = '';
+    const side = controls.offsetWidth + kGap + kGap / 2;
+    controls.classList.add('row');
+    controls.style.width = `${Math.max(0, width - 2 * kGap)}px`;
+    const caption = said.classList.contains('shown') ? kCaptionRoom : 0;
+    const below = kBar + controls.offsetHeight + 2 * kGap + caption;
+    return { side, below, caption };
+  }
+
+  // Beside the picture the controls stand left of it, mirroring the toolbar on its right;
+  // under it they follow the toolbar's row. The caption lies under the picture, or under the
+  // controls.
+  function placeControls(beside, picture, width) {
+    const toolbarBottom = toolbar.offsetTop + toolbar.offsetHeight;
+    controls.classList.toggle('row', !beside);
+    if (beside) {
+      controls.style.width = '';
+      Object.assign(controls.style, {
+        left: `${Math.max(0, picture.left - kGap - controls.offsetWidth)}px`,
+        top: `${picture.top}px` });
+    } else {
+      const left = Math.max(kGap, picture.left);
+      Object.assign(controls.style, { left: `${left}px`, top: `${toolbarBottom + kGap}px`,
+                                      width: `${Math.max(0, width - 2 * left)}px` });
+    }
+    const under = beside ? picture.bottom : controls.offsetTop + controls.offsetHeight;
+    Object.assign(said.style, { left: `${picture.left}px`, top: `${under + kGap}px`,
+                                width: `${picture.right - picture.left}px` });
+    screen.setAttribute('aria-label', 'Monostabilní obvod: obraz okna simulátoru. Ovládání ' +
+                        `je ${beside ? 'vlevo od obrázku' : 'pod obrázkem'}, jeho popis ` +
+                        'dá tlačítko Popis (klávesa O).');
+  }
+
+  // Asks the module for the window's state; it answers through showWindowState when anything
+  // changed or is to be said.
+  function observeWindow() {
+    if (module) module._monostabil_observe();
+  }
+
+  function showWindowState(state) {
+    showRunState();
+    startStopButton.textContent = state.startStop;
+    triggerButton.disabled = state.run === 'stopped';
+    stepButton.disabled = state.run !== 'paused';
+    showSpinner('r3', state.r3, state.spinnersFree);
+    showSpinner('c', state.c, state.spinnersFree);
+    pulseLength.textContent = state.pulseLength;
+    for (const text of state.said) {
+      const line = document.createElement('p');
+      line.textContent = text;
+      said.append(line);
+    }
+    while (said.childElementCount > kSaidKept) said.firstElementChild.remove();
+  }
+
+  // A spinner does nothing while the window hides it (during a pulse), and an arrow nothing
+  // at its limit.
+  function showSpinner(name, spinner, free) {
+    const box = document.getElementById(name);
+    box.setAttribute('aria-valuenow', spinner.now);
+    box.setAttribute('aria-valuemin', spinner.min);
+    box.setAttribute('aria-valuemax', spinner.max);
+    box.setAttribute('aria-valuetext', spinner.text);
+    box.setAttribute('aria-disabled', String(!free));
+    box.querySelector('.value').textContent = spinner.text;
+    const [down, up] = box.parentElement.querySelectorAll('button');
+    down.disabled = !free || spinner.now <= spinner.min;
+    up.disabled = !free || spinner.now >= spinner.max;
+  }
+
+  function showDescription(text) {
+    document.getElementById('description-text').textContent = text;
+  }
+
+  // The description (taken at the moment it is opened) or the list of keys over the picture;
+  // closed, the keyboard goes back to the button that opened it.
+  function toggleSheet(name) {
+    const { button, sheet } = sheets[name];
+    const open = sheet.hidden;
+    for (const other of Object.values(sheets)) {
+      other.sheet.hidden = true;
+      other.button.setAttribute('aria-expanded', 'false');
+    }
+    if (!open) {
+      button.focus({ preventScroll: true });
+      return;
+    }
+    if (name === 'describe') module._monostabil_describe();
+    sheet.hidden = false;
+    button.setAttribute('aria-expanded', 'true');
+    sheet.focus({ preventScroll: true });
+  }
+
+  function wireControls() {
+    // Every action of the page's controls, then the window's state as it left it.
+    const act = (action) => () => {
+      action();
+      observeWindow();
+    };
+    startStopButton.addEventListener('click', act(() => module._monostabil_start_stop()));
+    triggerButton.addEventListener('click', act(() => module._monostabil_trigger()));
+    // Clicked or tapped (not by the keyboard), step and the captions give the keyboard back
+    // to the picture, as the pause button does.
+    const thenPicture = (action) => (event) => {
+      action();
+      if (event.detail > 0) screen.focus({ preventScroll: true });
+    };
+    stepButton.addEventListener('click', thenPicture(act(() => module._monostabil_step())));
+    captionsButton.addEventListener('click', thenPicture(() => {
+      const shown = said.classList.toggle('shown');
+      captionsButton.setAttribute('aria-pressed', String(shown));
+      place();
+    }));
+    for (const group of controls.querySelectorAll('.spinner')) {
+      const spin = module[`_monostabil_spin_${group.dataset.spin}`];
+      const box = group.querySelector('[role="spinbutton"]');
+      for (const button of group.querySelectorAll('button')) {
+        button.addEventListener('click', act(() => spin(Number(button.dataset.up))));
+      }
+      // The arrows as on any spin button; Page Up and Down take the same step, which is large.
+      box.addEventListener('keydown', (event) => {
+        const up = { ArrowUp: 1, PageUp: 1, ArrowDown: 0, PageDown: 0 }[event.key];
+        if (up === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+        event.preventDefault();
+        if (box.getAttribute('aria-disabled') !== 'true') act(() => spin(up))();
+      });
+    }
+    for (const [name, { button, sheet }] of Object.entries(sheets)) {
+      button.addEventListener('click', () => toggleSheet(name));
+      sheet.querySelector('.close').addEventListener('click', () => toggleSheet(name));
+      sheet.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') {
+          event.preventDefault();
+          toggleSheet(name);
+        }
+      });
+    }
+    // The page's key O opens and closes the description anywhere on the page.
+    document.addEventListener('keydown', (event) => {
+      if (event.key.toLowerCase() !== 'o' || event.repeat || event.ctrlKey || event.altKey ||
+          event.metaKey) return;
+      event.preventDefault();
+      toggleSheet('describe');
+    });
+    // A key or a press on the picture, or the pause button, may change what the controls show
+    // without changing a pixel (a trigger by the key I): the state is read after each.
+    for (const name of ['keydown', 'keyup', 'pointerup']) {
+      screen.addEventListener(name, observeWindow);
+    }
+    pauseButton.addEventListener('click', observeWindow);
+    controls.classList.add('ready');
+    place();
+    observeWindow();
+  }
+
   // ---- Start-up ----
 
   function fail(text) {
@@ -434,6 +627,8 @@ function startMonostabil() {
   createMonostabil({
     canvas: form,
     onFrame,
+    onWindowState: showWindowState,
+    onDescription: showDescription,
     instantiateWasm: (imports, receive) => instantiate(response, imports, receive),
     onAbort: () => fail(kFailures.start),
   }).then((instance) => {
@@ -444,6 +639,7 @@ function startMonostabil() {
     }
     wireWindowInput();
     wireToolbar();
+    wireControls();
     showRunState();
     screen.focus({ preventScroll: true });
     // Milliseconds from the start of loading the page to a window that takes input.

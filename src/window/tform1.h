@@ -57,6 +57,8 @@ class TForm1 : public TForm {
   // Running: ticking or paused. Paused: running with Timer1 held.
   bool Running() const { return Timer1->Enabled() || paused_; }
   bool Paused() const { return paused_; }
+  // How often the trigger was pressed, taken or not: what is said about a press compares it.
+  int TriggerPresses() const { return trigger_presses_; }
 
   // Controls, by the names the rest of the program knows them by.
   TPanel* Panel3 = nullptr;
@@ -110,6 +112,7 @@ class TForm1 : public TForm {
 
   CircuitModel model_;
   bool paused_ = false;
+  int trigger_presses_ = 0;
   FontProvider* fonts_;  // for the list of keys
   std::unique_ptr<Oscillograms> oscillograms_;
 };

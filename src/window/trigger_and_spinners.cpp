@@ -5,6 +5,7 @@
 namespace monostabil {
 
 void TForm1::Button5Click() {
+  ++trigger_presses_;
   Trigger(model_);
 }
 
