@@ -42,6 +42,14 @@ function WithoutComments(source, name) {
     .filter((line) => line !== '' && !line.startsWith('//')).join('\n');
 }
 
+// The same for the page around the scripts: its HTML comments, and the comments and
+// indentation of its style sheet, go.
+function WithoutPageComments(page) {
+  return page.replace(/<!--[\s\S]*?-->\n?/g, '').replace(/<style>[\s\S]*?<\/style>/, (style) =>
+    style.replace(/\/\*[\s\S]*?\*\//g, '').split('\n').map((line) => line.trim())
+      .filter((line) => line !== '').join('\n'));
+}
+
 // Base64 text per part of the module in the page: each part is handed to the compiler as
 // soon as the browser has read it.
 const kModulePart = 8192;
@@ -51,7 +59,7 @@ const kModulePart = 8192;
 // server's gzip packs back to nearly the deflated size. It comes last, in parts after the
 // start of the page script, so that it is unpacked and compiled while it arrives.
 function WholePage(page, files) {
-  page = ReplaceOnce(page, '<script src="monostabil-page.js"></script>',
+  page = ReplaceOnce(WithoutPageComments(page), '<script src="monostabil-page.js"></script>',
                      InlineScript(WithoutComments(files.get('monostabil-page.js').toString(),
                                                   'monostabil-page.js'), 'monostabil-page.js'));
   page = ReplaceOnce(page, '<script src="monostabil.js"></script>',

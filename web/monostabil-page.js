@@ -391,13 +391,9 @@ function startMonostabil() {
   // window's control calls; what they show (names, values, disabled) comes from the module
   // after every event (onWindowState), as do the texts the window says, which go to a polite
   // live region, shown as a caption under the picture while "Popisky" is on.
-  const controls = document.getElementById('controls');
-  const startStopButton = document.getElementById('start-stop');
-  const triggerButton = document.getElementById('trigger');
-  const stepButton = document.getElementById('step');
-  const pulseLength = document.getElementById('pulse-length');
-  const said = document.getElementById('said');
-  const captionsButton = document.getElementById('captions');
+  const [controls, startStopButton, triggerButton, stepButton, pulseLength, said, captionsButton] =
+    ['controls', 'start-stop', 'trigger', 'step', 'pulse-length', 'said', 'captions']
+      .map((id) => document.getElementById(id));
   const sheets = {
     describe: { button: document.getElementById('describe'),
                 sheet: document.getElementById('description') },

@@ -15,15 +15,9 @@ Needle NeedleOf(const MeterControls& meter) {
 }
 
 const char* NeedlePlace(Needle needle) {
-  switch (needle) {
-    case Needle::kZero:
-      return "na nule";
-    case Needle::kMid:
-      return "uprost\u0159ed stupnice";
-    case Needle::kUcc:
-      return "na Ucc";
-  }
-  return "na nule";
+  // In the order of Needle.
+  static constexpr const char* kPlaces[] = {"na nule", "uprost\u0159ed stupnice", "na Ucc"};
+  return kPlaces[static_cast<int>(needle)];
 }
 
 // A tinted transistor conducts fully; a needle at mid-scale beside no tint tells half the

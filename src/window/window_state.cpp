@@ -20,15 +20,9 @@ WindowState ReadWindowState(const TForm1& form) {
 }
 
 const char* RunStateName(RunState run) {
-  switch (run) {
-    case RunState::kStopped:
-      return "stopped";
-    case RunState::kRunning:
-      return "running";
-    case RunState::kPaused:
-      return "paused";
-  }
-  return "stopped";
+  // In the order of RunState.
+  static constexpr const char* kNames[] = {"stopped", "running", "paused"};
+  return kNames[static_cast<int>(run)];
 }
 
 std::string ResistanceText(int16_t kilohms) {

@@ -18,7 +18,7 @@ import { chromium } from 'playwright-core';
 
 import { serveFolder } from '../../web/serve.mjs';
 import {
-  CanvasFrame, Check, DesktopFrame, failures, kR3Up, kStartPoint, kT1Tint, kT2Tint,
+  CanvasFrame, Check, DesktopFrame, Finish, kR3Up, kStartPoint, kT1Tint, kT2Tint,
   kTintYellow, kTriggerPoint, PagePoint, PictureBox, WaitForStart,
 } from './browser_support.mjs';
 
@@ -94,13 +94,17 @@ async function NewTexts(page) {
 
 // ---- axe-core ----
 
+// axe-core waits on timers of its own, so the page's clock runs while it looks (a running
+// circuit goes on ticking) and stands still again afterwards.
 async function Axe(page, label) {
   await page.addScriptTag({ path: kAxe });
+  await page.clock.resume();
   const violations = await page.evaluate(async (tags) => {
     const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags },
                                                     resultTypes: ['violations'] });
     return result.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(', ')})`);
   }, kAxeTags);
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
   Check(violations.length === 0, `axe: no violations ${label} (${violations.join('; ')})`);
 }
 
@@ -489,13 +493,4 @@ async function Run(options) {
   }
 }
 
-Run(Options()).then(() => {
-  if (failures.length > 0) {
-    console.log(`${failures.length} check(s) failed`);
-    process.exit(1);
-  }
-  console.log('all checks passed');
-}, (error) => {
-  console.error(error);
-  process.exit(1);
-});
+Finish(Run(Options()));

@@ -30,6 +30,21 @@ export function Check(condition, message) {
   if (!condition) failures.push(message);
 }
 
+// Ends the test's process once `run` is through: exit code 1 when a check failed or the run
+// threw.
+export function Finish(run) {
+  run.then(() => {
+    if (failures.length > 0) {
+      console.log(`${failures.length} check(s) failed`);
+      process.exit(1);
+    }
+    console.log('all checks passed');
+  }, (error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}
+
 // A frame as rows of RGB bytes, with a helper to read one pixel.
 export class Frame {
   constructor(rgb, width = kWidth, height = kHeight) {
