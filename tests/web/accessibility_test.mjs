@@ -155,7 +155,7 @@ async function TreeSection(browser, url, errors) {
     const tree = await Tree(page);
     const texts = await page.evaluate(() => Object.fromEntries(
       [...document.querySelectorAll('[role="spinbutton"]')]
-        .map((e) => [e.textContent.trim().split(/\s+/)[0], e.getAttribute('aria-valuetext')])));
+        .map((e) => [e.querySelector('.name').textContent, e.getAttribute('aria-valuetext')])));
     const missing = wanted.filter((w) => !tree.some((n) => n.role === w.role && n.name === w.name &&
       (w.value === undefined || n.value === w.value) &&
       (w.text === undefined || texts[w.name] === w.text) &&
