@@ -415,7 +415,11 @@ function startMonostabil() {
     controls.classList.add('row');
     controls.style.width = `${Math.max(0, width - 2 * kGap)}px`;
     const caption = said.classList.contains('shown') ? kCaptionRoom : 0;
-    const below = kBar + controls.offsetHeight + 2 * kGap + caption;
+    // The toolbar's row wraps on a narrow screen: its buttons take kBar - kGap each.
+    const buttons = toolbar.querySelectorAll('button:not([hidden])').length;
+    const perRow = Math.max(1, Math.floor((width - kGap) / (kBar - kGap)));
+    const toolbarRows = Math.ceil(buttons / perRow);
+    const below = toolbarRows * (kBar - kGap) + controls.offsetHeight + 2 * kGap + caption;
     return { side, below, caption };
   }
 
@@ -435,9 +439,12 @@ function startMonostabil() {
       Object.assign(controls.style, { left: `${left}px`, top: `${toolbarBottom + kGap}px`,
                                       width: `${Math.max(0, width - 2 * left)}px` });
     }
+    // Unseen, the live region lies in the corner, where it makes the stage no larger.
     const under = beside ? picture.bottom : controls.offsetTop + controls.offsetHeight;
-    Object.assign(said.style, { left: `${picture.left}px`, top: `${under + kGap}px`,
-                                width: `${picture.right - picture.left}px` });
+    const shown = said.classList.contains('shown');
+    Object.assign(said.style, { left: `${shown ? picture.left : 0}px`,
+                                top: `${shown ? under + kGap : 0}px`,
+                                width: shown ? `${picture.right - picture.left}px` : '' });
     screen.setAttribute('aria-label', 'Monostabilní obvod: obraz okna simulátoru. Ovládání ' +
                         `je ${beside ? 'vlevo od obrázku' : 'pod obrázkem'}, jeho popis ` +
                         'dá tlačítko Popis (klávesa O).');
