@@ -446,7 +446,7 @@ function startMonostabil() {
                                 top: `${shown ? under + kGap : 0}px`,
                                 width: shown ? `${picture.right - picture.left}px` : '' });
     screen.setAttribute('aria-label', 'Monostabilní obvod: obraz okna simulátoru. Ovládání ' +
-                        `je ${beside ? 'vlevo od obrázku' : 'pod obrázkem'}, jeho popis ` +
+                        `je ${beside ? 'vlevo od obrázku' : 'pod obrázkem'}, popis obrázku ` +
                         'dá tlačítko Popis (klávesa O).');
   }
 

@@ -10,7 +10,7 @@
 //   node accessibility_test.mjs --site build-web --snapshot build/bin/form_snapshot
 //                               [--chromium /usr/bin/chromium] [--only axe,tree,keyboard,said,
 //                                                                     sizes,description]
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -18,8 +18,8 @@ import { chromium } from 'playwright-core';
 
 import { serveFolder } from '../../web/serve.mjs';
 import {
-  CanvasFrame, Check, DesktopFrame, Finish, kR3Up, kStartPoint, kT1Tint, kT2Tint,
-  kTintYellow, kTriggerPoint, PagePoint, PictureBox, WaitForStart,
+  CanvasFrame, Check, CloseAll, DesktopFrame, Finish, kR3Up, kStartPoint, kT1Tint, kT2Tint,
+  kTintYellow, kTriggerPoint, PagePoint, PictureBox, RunSections, WaitForStart,
 } from './browser_support.mjs';
 
 const kAxe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -72,8 +72,8 @@ async function ControlStates(page) {
   return page.evaluate(() => {
     const read = (id) => {
       const e = document.getElementById(id);
-      return { name: e.textContent.trim(), disabled: e.disabled === true ||
-               e.getAttribute('aria-disabled') === 'true', value: e.getAttribute('aria-valuetext') };
+      return { name: e.textContent.trim(), value: e.getAttribute('aria-valuetext'),
+               disabled: e.disabled === true || e.getAttribute('aria-disabled') === 'true' };
     };
     return Object.fromEntries(['start-stop', 'trigger', 'r3', 'c', 'pause', 'step', 'pulse-length']
       .map((id) => [id, read(id)]));
@@ -233,22 +233,26 @@ async function KeyboardSection(browser, url, desktop, errors) {
     const point = PagePoint(await PictureBox(clicks), x, y);
     await clicks.mouse.click(point.x, point.y);
   };
+  const press = (id, key) => async () => {
+    await focus(id);
+    await keys.keyboard.press(key);
+  };
   const steps = [
-    { label: 'R3 up', key: async () => { await focus('r3'); await keys.keyboard.press('ArrowUp'); },
+    { label: 'R3 up', key: press('r3', 'ArrowUp'),
       click: () => click(kR3Up.x, kR3Up.y), snapshot: desktop.r3Up, changes: true },
-    { label: 'START', key: async () => { await focus('start-stop'); await keys.keyboard.press('Enter'); },
+    { label: 'START', key: press('start-stop', 'Enter'),
       click: () => click(kStartPoint.x, kStartPoint.y), changes: true },
     { label: 'eight ticks', ticks: 8, changes: true },
     // The trigger shows first with the next tick.
-    { label: '"impuls"', key: async () => { await focus('trigger'); await keys.keyboard.press('Space'); },
+    { label: '"impuls"', key: press('trigger', 'Space'),
       click: () => click(kTriggerPoint.x, kTriggerPoint.y), changes: false },
     { label: 'three ticks of the pulse', ticks: 3, changes: true },
-    { label: 'pause', key: async () => { await focus('pause'); await keys.keyboard.press('Enter'); },
+    { label: 'pause', key: press('pause', 'Enter'),
       click: () => clicks.click('#pause'), changes: false },
     { label: 'a second of pause', ticks: 5, changes: false },
-    { label: 'step', key: async () => { await focus('step'); await keys.keyboard.press('Enter'); },
+    { label: 'step', key: press('step', 'Enter'),
       click: () => clicks.click('#step'), changes: true },
-    { label: 'STOP', key: async () => { await focus('start-stop'); await keys.keyboard.press('Space'); },
+    { label: 'STOP', key: press('start-stop', 'Space'),
       click: () => click(kStartPoint.x, kStartPoint.y), changes: true },
   ];
   let previous = await CanvasFrame(keys);
@@ -336,7 +340,9 @@ async function SaidSection(browser, url, errors) {
   };
   const mismatches = [];
   const agree = (text, before, now) => {
-    if (text.startsWith('C je nabitý') && !now.full) mismatches.push(`${tick} charged, bar not full`);
+    if (text.startsWith('C je nabitý') && !now.full) {
+      mismatches.push(`${tick} charged, bar not full`);
+    }
     if (text.startsWith('Obvod se překlopil') && !(now.t2 && !before.t2 && !now.t1)) {
       mismatches.push(`${tick} flip without T2's tint`);
     }
@@ -362,7 +368,8 @@ async function SaidSection(browser, url, errors) {
     const picture = document.getElementById('screen').getBoundingClientRect();
     return { text: said.lastElementChild?.textContent, shown: box.height > 0 &&
              box.top >= picture.bottom && box.bottom <= innerHeight,
-             visible: [...said.children].filter((p) => p.getBoundingClientRect().height > 0).length };
+             visible: [...said.children].filter((p) => p.getBoundingClientRect().height > 0)
+               .length };
   });
   Check(caption.shown && caption.visible === 1 && caption.text.startsWith('C je nabitý'),
         `"Popisky" shows the last text under the picture ("${caption.text}")`);
@@ -381,7 +388,8 @@ async function SizesSection(browser, url, errors) {
         const box = (e) => e.getBoundingClientRect().toJSON();
         const targets = [...document.querySelectorAll('button, [role="spinbutton"]')]
           .filter((e) => e.getClientRects().length > 0 && !e.closest('[hidden]'))
-          .map((e) => ({ id: e.id || e.getAttribute('aria-label') || e.textContent.trim(), ...box(e) }));
+          .map((e) => ({ id: e.id || e.getAttribute('aria-label') || e.textContent.trim(),
+                         ...box(e) }));
         return { targets, picture: box(document.getElementById('screen')),
                  said: box(document.getElementById('said')),
                  pulse: box(document.getElementById('pulse')),
@@ -402,12 +410,14 @@ async function SizesSection(browser, url, errors) {
         }
       }
       const outside = boxes.filter((b) => b.left < -0.5 || b.top < -0.5 ||
-                                          b.right > layout.width + 0.5 || b.bottom > layout.height + 0.5);
+                                          b.right > layout.width + 0.5 ||
+                                          b.bottom > layout.height + 0.5);
       const smallest = layout.targets.reduce((m, t) => Math.min(m, t.width, t.height), Infinity);
       Check(small.length === 0 && overlapping.length === 0 && outside.length === 0 &&
             layout.targets.length >= 15,
             `${label}${captions ? ' with the caption' : ''}: ${layout.targets.length} controls, ` +
-            `each at least ${kMinTarget} x ${kMinTarget} CSS px (smallest ${smallest.toFixed(1)}), none ` +
+            `each at least ${kMinTarget} x ${kMinTarget} CSS px (smallest ` +
+            `${smallest.toFixed(1)}), none ` +
             `overlapping another or the picture, all on the screen (picture ` +
             `${layout.picture.width.toFixed(0)} x ${layout.picture.height.toFixed(0)} at ` +
             `${layout.picture.left.toFixed(0)},${layout.picture.top.toFixed(0)}; too small: ` +
@@ -456,7 +466,8 @@ async function DescriptionSection(browser, url, errors) {
   const listed = await page.evaluate(() => [...document.querySelectorAll('#keys dt')]
     .flatMap((dt) => dt.textContent.split(/[ ,]+/)));
   const missingKeys = ['Z', 'F', 'O', 'S', 'I', 'P', 'K', 'F1'].filter((k) => !listed.includes(k));
-  Check(missingKeys.length === 0 && !(await page.evaluate(() => document.getElementById('keys').hidden)),
+  const keysShown = await page.evaluate(() => !document.getElementById('keys').hidden);
+  Check(missingKeys.length === 0 && keysShown,
         `one list names the page's keys and the window's (missing: ${missingKeys.join(', ')})`);
   await page.context().close();
 }
@@ -481,15 +492,9 @@ async function Run(options) {
       sizes: () => SizesSection(browser, url, errors),
       description: () => DescriptionSection(browser, url, errors),
     };
-    for (const name of options.only ? options.only.split(',') : Object.keys(sections)) {
-      await sections[name]();
-    }
-    Check(errors.length === 0, `no errors in the pages (${errors.join('; ')})`);
+    await RunSections(sections, options.only, errors);
   } finally {
-    await browser.close();
-    server.close();
-    server.closeAllConnections();
-    rmSync(work, { recursive: true, force: true });
+    await CloseAll(browser, server, work);
   }
 }
 

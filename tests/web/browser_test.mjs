@@ -21,9 +21,9 @@ import { chromium } from 'playwright-core';
 import { serveFolder } from '../../web/serve.mjs';
 import { LaunchCdpPage } from './cdp_page.mjs';
 import {
-  CanvasFrame, Check, DesktopFrame, Finish, Frame, kCDown, kCUp, kHeight, kR3Down, kR3Up,
-  kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue, kTrigger,
-  kTriggerPoint, kUgArea, kWidth, PagePoint, PictureBox, ScreenShot, WaitForStart,
+  CanvasFrame, Check, CloseAll, DesktopFrame, Finish, Frame, kCDown, kCUp, kHeight, kR3Down,
+  kR3Up, kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue, kTrigger,
+  kTriggerPoint, kUgArea, kWidth, PagePoint, PictureBox, RunSections, ScreenShot, WaitForStart,
 } from './browser_support.mjs';
 
 const kCaption = 'Monostabilní obvod';
@@ -870,15 +870,9 @@ async function Run(options) {
       failures: () => Failures(browser, options.site, url, errors),
       figures: () => Figures(browser, url, options.site),
     };
-    for (const name of options.only ? options.only.split(',') : Object.keys(sections)) {
-      await sections[name]();
-    }
-    Check(errors.length === 0, `no errors in the pages (${errors.join('; ')})`);
+    await RunSections(sections, options.only, errors);
   } finally {
-    await browser.close();
-    server.close();
-    server.closeAllConnections();
-    rmSync(work, { recursive: true, force: true });
+    await CloseAll(browser, server, work);
   }
 }
 
