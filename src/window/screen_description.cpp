@@ -65,13 +65,8 @@ std::string DescribeScreen(const TForm1& form) {
       text = "Nyn\u00ed: simulace je pozastaven\u00e1.";
       break;
   }
-  // Appended piece by piece: g++ 12 warns falsely of overlapping copies in `" " + string`.
-  text += ' ';
-  text += Conduction("T1", form.indicators.left);
-  text += ", ";
-  text += Conduction("T2", form.indicators.right);
-  text += ". ";
-  text += Capacitor(form, state);
+  text += " " + Conduction("T1", form.indicators.left) + ", " +
+          Conduction("T2", form.indicators.right) + ". " + Capacitor(form, state);
   text += std::string(" Ru\u010dka lev\u00e9ho voltmetru stoj\u00ed ") +
           NeedlePlace(NeedleOf(form.indicators.left)) + ", prav\u00e9ho " +
           NeedlePlace(NeedleOf(form.indicators.right)) + ".";

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/atlas/embedded_atlas.h"
 #include "platform/web/web_host.h"
 #include "toolkit/atlas/atlas_font_provider.h"
-#include "toolkit/atlas/embedded_atlas.h"
 #include "window/announcer.h"
 #include "window/program.h"
 #include "window/screen_description.h"
@@ -29,6 +29,18 @@ EM_JS(void, PutRunState, (const char* state), {
   if (Module['onRunState']) Module['onRunState'](UTF8ToString(state));
 });
 // clang-format on
+
+const char* RunStateName(RunState state) {
+  switch (state) {
+    case RunState::kStopped:
+      return "stopped";
+    case RunState::kRunning:
+      return "running";
+    case RunState::kPaused:
+      return "paused";
+  }
+  return "stopped";
+}
 
 // Everything the window needs, alive for as long as the page: the program first, as the window
 // must not outlive it.

@@ -5,7 +5,9 @@ namespace monostabil {
 WindowState ReadWindowState(const TForm1& form) {
   const CircuitModel& model = form.Model();
   WindowState state;
-  state.run = form.GetRunState();
+  state.run = form.Paused()    ? RunState::kPaused
+              : form.Running() ? RunState::kRunning
+                               : RunState::kStopped;
   state.circuit_state = model.CircuitState;
   state.fully_charged = FullyCharged(model);
   state.t1_collector_level = model.IndicatorLevels.T1CollectorLevel;
@@ -18,15 +20,9 @@ WindowState ReadWindowState(const TForm1& form) {
 }
 
 const char* RunStateName(RunState run) {
-  switch (run) {
-    case RunState::kStopped:
-      return "stopped";
-    case RunState::kRunning:
-      return "running";
-    case RunState::kPaused:
-      return "paused";
-  }
-  return "stopped";
+  // In the order of RunState.
+  static constexpr const char* kNames[] = {"stopped", "running", "paused"};
+  return kNames[static_cast<int>(run)];
 }
 
 std::string ResistanceText(int16_t kilohms) {

@@ -10,6 +10,8 @@
 
 namespace monostabil {
 
+enum class RunState { kStopped, kRunning, kPaused };
+
 struct WindowState {
   RunState run = RunState::kStopped;
   int32_t circuit_state = StatePowerUp;
