@@ -72,7 +72,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*command_l
   const auto form = program.NewWindow(clock);
   Win32Failure failure;
   const int code = RunWin32Window(
-      *form, Win32WindowSpec{instance, show_command, MONOSTABIL_ICON_RESOURCE}, &failure);
+      *form, Win32ProgramStart{instance, show_command, MONOSTABIL_ICON_RESOURCE}, &failure);
   if (code != 0) {
     ShowFailure(FailureText(failure));
   }

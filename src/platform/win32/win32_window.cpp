@@ -25,9 +25,9 @@ constexpr long long kUnixEpochInFileTime = 116444736000000000LL;
 
 class Win32Window {
  public:
-  Win32Window(TForm& form, const Win32WindowSpec& spec)
+  Win32Window(TForm& form, const Win32ProgramStart& start)
       : form_(&form),
-        spec_(spec),
+        start_(start),
         driver_(form, presenter_),
         zoom_(form.Frame().Width(), form.Frame().Height()) {}
   Win32Window(const Win32Window&) = delete;
@@ -47,7 +47,7 @@ class Win32Window {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof(window_class);
     window_class.lpfnWndProc = &Win32Window::Procedure;
-    window_class.hInstance = spec_.instance;
+    window_class.hInstance = start_.instance;
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     window_class.lpszClassName = kClassName;
     // No background brush and no redraw of the whole window on resizing: WM_PAINT covers
@@ -59,7 +59,7 @@ class Win32Window {
     const Point place = form_->ScreenPlace();
     const Rect& form = form_->Frame().Bounds();
     if (CreateWindowExW(0, kClassName, L"", WS_OVERLAPPEDWINDOW, place.x, place.y, form.width,
-                        form.height, nullptr, nullptr, spec_.instance, this) == nullptr) {
+                        form.height, nullptr, nullptr, start_.instance, this) == nullptr) {
       *failure = Win32Failure{Win32Step::kCreateWindow, GetLastError()};
       return false;
     }
@@ -69,7 +69,7 @@ class Win32Window {
     ShowIcons();
     FitView();
     driver_.Settle();
-    ShowWindow(hwnd_, spec_.show_command);
+    ShowWindow(hwnd_, start_.show_command);
     return true;
   }
 
@@ -283,12 +283,12 @@ class Win32Window {
 
   // The program's icon at the sizes the title bar and the task bar use at the window's DPI.
   void ShowIcons() {
-    if (spec_.icon_resource == 0) {
+    if (start_.icon_resource == 0) {
       return;
     }
     const auto load = [this](int width_metric, int height_metric) {
       return static_cast<HICON>(
-          LoadImageW(spec_.instance, MAKEINTRESOURCEW(spec_.icon_resource), IMAGE_ICON,
+          LoadImageW(start_.instance, MAKEINTRESOURCEW(start_.icon_resource), IMAGE_ICON,
                      GetSystemMetricsForDpi(width_metric, zoom_.Dpi()),
                      GetSystemMetricsForDpi(height_metric, zoom_.Dpi()), LR_DEFAULTCOLOR));
     };
@@ -323,7 +323,7 @@ class Win32Window {
   }
 
   TForm* form_;
-  Win32WindowSpec spec_;
+  Win32ProgramStart start_;
   GdiPresenter presenter_;
   FormDriver driver_;
   WindowZoom zoom_;
@@ -336,8 +336,8 @@ class Win32Window {
 
 }  // namespace
 
-int RunWin32Window(TForm& form, const Win32WindowSpec& spec, Win32Failure* failure) {
-  Win32Window window(form, spec);
+int RunWin32Window(TForm& form, const Win32ProgramStart& start, Win32Failure* failure) {
+  Win32Window window(form, start);
   if (!window.Open(failure)) {
     return 1;
   }

@@ -9,8 +9,9 @@
 
 namespace monostabil {
 
-// What the program brings to its window besides the form.
-struct Win32WindowSpec {
+// What Windows handed the program at its start, and what the window takes of it besides the
+// form: the program's instance, how its shortcut asks the window to show, its icon.
+struct Win32ProgramStart {
   HINSTANCE instance = nullptr;
   int show_command = SW_SHOWDEFAULT;  // as WinMain was given it (a shortcut may ask for minimised)
   int icon_resource = 0;              // the icon in the program's resources; 0 for none
@@ -26,6 +27,6 @@ struct Win32Failure {
 // Opens the window for `form` at the form's designed place, at the monitor's scale, and runs
 // until it is closed. Returns the process exit code: 0 after a close, 1 when the window could
 // not be made or its messages could not be waited for (with `failure` set).
-int RunWin32Window(TForm& form, const Win32WindowSpec& spec, Win32Failure* failure);
+int RunWin32Window(TForm& form, const Win32ProgramStart& start, Win32Failure* failure);
 
 }  // namespace monostabil
