@@ -104,24 +104,6 @@ void DrawSharpBilinear(const Bitmap& frame, const View& view, const Rect& target
     const int lower_weight = row.far_weight;
     const int upper_weight = kOne - lower_weight;
     uint32_t* out = RowOf(pixels, pitch, y) + target.left;
-    if (lower_weight == 0) {
-      // A window row that reads one form row (about every other one between 1x and 2x): the
-      // vertical blend weighs that row alone, so it is left out. (top * kOne + half) >> 2W
-      // is (top + kOne / 2) >> W: the same pixels for half the work.
-      for (const Tap& column : columns) {
-        const int near = column.near * 3;
-        const int far = column.far * 3;
-        const int far_weight = column.far_weight;
-        const int near_weight = kOne - far_weight;
-        uint8_t rgb[3];
-        for (int c = 0; c < 3; ++c) {
-          const int top = upper[near + c] * near_weight + upper[far + c] * far_weight;
-          rgb[c] = static_cast<uint8_t>((top + kOne / 2) >> kWeightBits);
-        }
-        *out++ = Pack(layout, rgb);
-      }
-      continue;
-    }
     for (const Tap& column : columns) {
       const int near = column.near * 3;
       const int far = column.far * 3;
@@ -130,6 +112,12 @@ void DrawSharpBilinear(const Bitmap& frame, const View& view, const Rect& target
       uint8_t rgb[3];
       for (int c = 0; c < 3; ++c) {
         const int top = upper[near + c] * near_weight + upper[far + c] * far_weight;
+        if (lower_weight == 0) {
+          // A window row that reads one form row (about every other one between 1x and 2x):
+          // (top * kOne + half) >> 2W is (top + kOne / 2) >> W, the same pixel for half the work.
+          rgb[c] = static_cast<uint8_t>((top + kOne / 2) >> kWeightBits);
+          continue;
+        }
         const int bottom = lower[near + c] * near_weight + lower[far + c] * far_weight;
         rgb[c] = static_cast<uint8_t>(
             (top * upper_weight + bottom * lower_weight + (1 << (2 * kWeightBits - 1))) >>

@@ -3,7 +3,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include "platform/view/zoom_view.h"
+#include "platform/view/draw_scaled.h"
 
 namespace monostabil {
 
@@ -39,10 +39,6 @@ EM_JS(void, PutCaption, (const char* caption), {
 });
 // clang-format on
 
-// The canvas's bytes are red, green, blue and alpha in that order: a little-endian 32-bit pixel
-// with red lowest.
-constexpr PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
-
 size_t RgbaBytes(const Bitmap& frame) {
   return static_cast<size_t>(frame.Width()) * static_cast<size_t>(frame.Height()) * 4;
 }
@@ -54,7 +50,6 @@ CanvasPresenter::CanvasPresenter(const Bitmap& frame) : rgba_(RgbaBytes(frame)) 
 }
 
 bool CanvasPresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) {
-  const ZoomView one_to_one;
   size_t count = 0;
   Rect last;
   for (const Rect& rect : rects) {
@@ -62,8 +57,7 @@ bool CanvasPresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& re
     if (r.IsEmpty()) {
       continue;
     }
-    CopyEnlarged(frame, r, one_to_one, kCanvasLayout, rgba_.data(), frame.Width() * 4,
-                 frame.Width(), frame.Height());
+    CopyUnscaled(frame, r, kRgbaBytes, rgba_.data(), frame.Width() * 4);
     // The form hands over no more rectangles than the list holds; were it ever more, the last
     // one grows to take in the rest.
     if (count == kMaxComposedRects) {
