@@ -46,6 +46,27 @@ function WithFormSize(page) {
   return ReplaceOnce(page, '@FORM_HEIGHT@', size.height);
 }
 
+// The page's own script goes in without its comment lines and indentation: they are for its
+// readers, and on a slow link every kilobyte of the page is felt. Only whole lines of comment
+// and white space at the ends of lines go, so no statement changes; a template literal that
+// spans lines (whose text that would change) is refused.
+function WithoutComments(source, name) {
+  const lines = source.split('\n');
+  if (lines.some((line) => (line.split('`').length - 1) % 2 === 1)) {
+    throw new Error(`${name} holds a template literal across lines: it cannot be compacted`);
+  }
+  return lines.map((line) => line.trim())
+    .filter((line) => line !== '' && !line.startsWith('//')).join('\n');
+}
+
+// The same for the page around the scripts: its HTML comments, and the comments and
+// indentation of its style sheet, go.
+function WithoutPageComments(page) {
+  return page.replace(/<!--[\s\S]*?-->\n?/g, '').replace(/<style>[\s\S]*?<\/style>/, (style) =>
+    style.replace(/\/\*[\s\S]*?\*\//g, '').split('\n').map((line) => line.trim())
+      .filter((line) => line !== '').join('\n'));
+}
+
 // Base64 text per part of the module in the page: each part is handed to the compiler as
 // soon as the browser has read it.
 const kModulePart = 8192;
@@ -55,8 +76,9 @@ const kModulePart = 8192;
 // server's gzip packs back to nearly the deflated size. It comes last, in parts after the
 // start of the page script, so that it is unpacked and compiled while it arrives.
 function WholePage(page, files) {
-  page = ReplaceOnce(page, '<script src="monostabil-page.js"></script>',
-                     InlineScript(files.get('monostabil-page.js').toString(), 'monostabil-page.js'));
+  page = ReplaceOnce(WithoutPageComments(page), '<script src="monostabil-page.js"></script>',
+                     InlineScript(WithoutComments(files.get('monostabil-page.js').toString(),
+                                                  'monostabil-page.js'), 'monostabil-page.js'));
   page = ReplaceOnce(page, '<script src="monostabil.js"></script>',
                      InlineScript(files.get('monostabil.js').toString(), 'monostabil.js'));
   const packed = deflateSync(files.get('monostabil.wasm'), {

@@ -9,6 +9,8 @@
 //   Input         one pointer at a time drives the window, a touch only where the window takes
 //                 it; lost pointers, focus and visibility; the page's own keys Z and F; the
 //                 window's keys; the pause button
+//   Controls      the window's controls as HTML controls, what the window says (a live region
+//                 and a caption), the description of the screen and the list of keys
 //   Start-up      loading the module, the first frame, failures in place of the picture
 'use strict';
 
@@ -81,28 +83,34 @@ function startMonostabil() {
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
     const fit = (w, h) => Math.max(0, Math.min(w * dpr / kWidth, h * dpr / kHeight));
-    // The toolbar goes beside the picture, or under it where that leaves the picture larger.
-    const beside = fit(width - 2 * kBar, height) >= fit(width, height - 2 * kBar);
-    const scale = exact ? 1 : fit(beside ? width - 2 * kBar : width,
-                                  beside ? height : height - 2 * kBar);
+    // The toolbar and the circuit's controls go beside the picture, or under it where that
+    // leaves the picture larger.
+    const room = controlsRoom(width);
+    const bar = Math.max(kBar, room.side);
+    const beside = fit(width - 2 * bar, height - room.caption) >= fit(width, height - room.below);
+    const scale = exact ? 1 : fit(beside ? width - 2 * bar : width,
+                                  height - (beside ? room.caption : room.below));
     const deviceWidth = Math.max(1, Math.floor(kWidth * scale + 1e-6));
     const deviceHeight = Math.max(1, Math.floor(kHeight * scale + 1e-6));
-    // With room for the toolbar on either side the picture is centred on the whole screen and
-    // the toolbar sits at its edge. Without (1:1 on a small screen) the toolbar keeps a strip
-    // of its own at the screen's edge, and the stage beside it scrolls the picture, so the
-    // toolbar never lies over the picture.
+    // With room for the toolbar and the controls on either side the picture is centred on the
+    // whole screen. Without (1:1 on a small screen) the toolbar keeps a strip of its own at the
+    // screen's edge, and the stage beside it scrolls the picture, so the toolbar never lies over
+    // the picture.
+    const free = height - (beside ? room.caption : room.below);
     const within = (size, room) => size <= room + 1e-6;
     const centred = beside
-      ? within(deviceWidth / dpr + 2 * kBar, width) && within(deviceHeight / dpr, height)
-      : within(deviceHeight / dpr + 2 * kBar, height) && within(deviceWidth / dpr, width);
+      ? within(deviceWidth / dpr + 2 * bar, width) && within(deviceHeight / dpr, free)
+      : within(deviceHeight / dpr, free) && within(deviceWidth / dpr, width);
     const stageWidth = centred || !beside ? width : Math.max(0, width - kBar);
     const stageHeight = centred || beside ? height : Math.max(0, height - kBar);
     Object.assign(stage.style, centred ? { width: '', height: '' }
                                        : { width: `${stageWidth}px`, height: `${stageHeight}px` });
-    // Centred on a whole device pixel; a picture larger than the stage starts at its corner
-    // and the stage scrolls.
+    // Centred on a whole device pixel, as far as that leaves the room under it on the stage; a
+    // picture larger than the stage starts at its corner and the stage scrolls.
+    const under = (stageHeight - (beside ? room.caption : room.below)) * dpr - deviceHeight;
     const left = onDevicePixel(Math.floor((stageWidth * dpr - deviceWidth) / 2), dpr);
-    const top = onDevicePixel(Math.floor((stageHeight * dpr - deviceHeight) / 2), dpr);
+    const top = onDevicePixel(Math.min(Math.floor((stageHeight * dpr - deviceHeight) / 2),
+                                       Math.max(0, Math.floor(under))), dpr);
     stage.classList.add('placed');
     const box = { left, top, width: deviceWidth / dpr, height: deviceHeight / dpr };
     Object.assign(picture.style, {
@@ -119,6 +127,8 @@ function startMonostabil() {
       ? { left: `${centred ? box.left + box.width + kGap : stageWidth + kGap}px`, top: `${top}px` }
       : { left: `${Math.max(kGap, left)}px`,
           top: `${centred ? box.top + box.height + kGap : stageHeight + kGap}px` });
+    placeControls(beside, { left: box.left, top: box.top, right: box.left + box.width,
+                            bottom: box.top + box.height }, width);
     resize(deviceWidth, deviceHeight);
     // A press held while the picture moves or changes its scale would go on under a pointer
     // that now lies over another part of the window.
@@ -229,6 +239,7 @@ function startMonostabil() {
       screen.dataset.firstFrameAt = performance.now().toFixed(1);
     }
     draw(rects);
+    observeWindow();
   }
 
   // ---- Input ----
@@ -411,6 +422,193 @@ function startMonostabil() {
     toolbar.classList.add('ready');
   }
 
+  // ---- The circuit's controls, what the window says, the description ----
+
+  // The window's controls as HTML controls. Each calls the handler that a click on the
+  // window's control calls; what they show (names, values, disabled) comes from the module
+  // after every event (onWindowState), as do the texts the window says, which go to a polite
+  // live region, shown as a caption under the picture while "Popisky" is on.
+  const [controls, startStopButton, triggerButton, stepButton, pulseLength, said, captionsButton] =
+    ['controls', 'start-stop', 'trigger', 'step', 'pulse-length', 'said', 'captions']
+      .map((id) => document.getElementById(id));
+  const sheets = {
+    describe: { button: document.getElementById('describe'),
+                sheet: document.getElementById('description') },
+    keys: { button: document.getElementById('keys-help'), sheet: document.getElementById('keys') },
+  };
+  // The texts kept in the live region; a screen reader has read them by then.
+  const kSaidKept = 4;
+  // Two lines of the caption and the gap above them.
+  const kCaptionRoom = 2 * 24 + 8 + kGap;
+
+  // The room the controls need: on each side of the picture (so it stays centred), or under
+  // it together with the toolbar's row; and the caption's under the picture while shown.
+  // Beside the picture the column keeps a gap to it and half a gap to the stage's edge, so
+  // that on a 1024 x 768 screen the picture still fills the height.
+  function controlsRoom(width) {
+    controls.classList.remove('row');
+    controls.style.width = '';
+    const side = controls.offsetWidth + kGap + kGap / 2;
+    controls.classList.add('row');
+    controls.style.width = `${Math.max(0, width - 2 * kGap)}px`;
+    const caption = said.classList.contains('shown') ? kCaptionRoom : 0;
+    // The toolbar's row wraps on a narrow screen: its buttons take kBar - kGap each.
+    const buttons = toolbar.querySelectorAll('button:not([hidden])').length;
+    const perRow = Math.max(1, Math.floor((width - kGap) / (kBar - kGap)));
+    const toolbarRows = Math.ceil(buttons / perRow);
+    const below = toolbarRows * (kBar - kGap) + controls.offsetHeight + 2 * kGap + caption;
+    return { side, below, caption };
+  }
+
+  // Beside the picture the controls stand left of it, mirroring the toolbar on its right;
+  // under it they follow the toolbar's row. The caption lies under the picture, or under the
+  // controls.
+  function placeControls(beside, picture, width) {
+    const toolbarBottom = toolbar.offsetTop + toolbar.offsetHeight;
+    controls.classList.toggle('row', !beside);
+    if (beside) {
+      controls.style.width = '';
+      Object.assign(controls.style, {
+        left: `${Math.max(0, picture.left - kGap - controls.offsetWidth)}px`,
+        top: `${picture.top}px` });
+    } else {
+      const left = Math.max(kGap, picture.left);
+      Object.assign(controls.style, { left: `${left}px`, top: `${toolbarBottom + kGap}px`,
+                                      width: `${Math.max(0, width - 2 * left)}px` });
+    }
+    // Unseen, the live region lies in the corner, where it makes the stage no larger.
+    const under = beside ? picture.bottom : controls.offsetTop + controls.offsetHeight;
+    const shown = said.classList.contains('shown');
+    Object.assign(said.style, { left: `${shown ? picture.left : 0}px`,
+                                top: `${shown ? under + kGap : 0}px`,
+                                width: shown ? `${picture.right - picture.left}px` : '' });
+    screen.setAttribute('aria-label', 'Monostabilní obvod: obraz okna simulátoru. Ovládání ' +
+                        `je ${beside ? 'vlevo od obrázku' : 'pod obrázkem'}, popis obrázku ` +
+                        'dá tlačítko Popis (klávesa O).');
+  }
+
+  // Asks the module for the window's state; it answers through showWindowState when anything
+  // changed or is to be said.
+  function observeWindow() {
+    if (module) module._monostabil_observe();
+  }
+
+  function showWindowState(state) {
+    showRunState(state.run);
+    startStopButton.textContent = state.startStop;
+    triggerButton.disabled = state.run === 'stopped';
+    stepButton.disabled = state.run !== 'paused';
+    showSpinner('r3', state.r3, state.spinnersFree);
+    showSpinner('c', state.c, state.spinnersFree);
+    pulseLength.textContent = state.pulseLength;
+    for (const text of state.said) {
+      const line = document.createElement('p');
+      line.textContent = text;
+      said.append(line);
+    }
+    while (said.childElementCount > kSaidKept) said.firstElementChild.remove();
+  }
+
+  // A spinner does nothing while the window hides it (during a pulse), and an arrow nothing
+  // at its limit.
+  function showSpinner(name, spinner, free) {
+    const box = document.getElementById(name);
+    box.setAttribute('aria-valuenow', spinner.now);
+    box.setAttribute('aria-valuemin', spinner.min);
+    box.setAttribute('aria-valuemax', spinner.max);
+    box.setAttribute('aria-valuetext', spinner.text);
+    box.setAttribute('aria-disabled', String(!free));
+    box.querySelector('.value').textContent = spinner.text;
+    const [down, up] = box.parentElement.querySelectorAll('button');
+    down.disabled = !free || spinner.now <= spinner.min;
+    up.disabled = !free || spinner.now >= spinner.max;
+  }
+
+  function showDescription(text) {
+    document.getElementById('description-text').textContent = text;
+  }
+
+  // The description (taken at the moment it is opened) or the list of keys over the picture;
+  // closed, the keyboard goes back to the button that opened it.
+  function toggleSheet(name) {
+    const { button, sheet } = sheets[name];
+    const open = sheet.hidden;
+    for (const other of Object.values(sheets)) {
+      other.sheet.hidden = true;
+      other.button.setAttribute('aria-expanded', 'false');
+    }
+    if (!open) {
+      button.focus({ preventScroll: true });
+      return;
+    }
+    if (name === 'describe') module._monostabil_describe();
+    sheet.hidden = false;
+    button.setAttribute('aria-expanded', 'true');
+    sheet.focus({ preventScroll: true });
+  }
+
+  function wireControls() {
+    // Every action of the page's controls, then the window's state as it left it.
+    const act = (action) => () => {
+      action();
+      observeWindow();
+    };
+    startStopButton.addEventListener('click', act(() => module._monostabil_start_stop()));
+    triggerButton.addEventListener('click', act(() => module._monostabil_trigger()));
+    // Clicked or tapped (not by the keyboard), step and the captions give the keyboard back
+    // to the picture, as the pause button does.
+    const thenPicture = (action) => (event) => {
+      action();
+      if (event.detail > 0) screen.focus({ preventScroll: true });
+    };
+    stepButton.addEventListener('click', thenPicture(act(() => module._monostabil_step())));
+    captionsButton.addEventListener('click', thenPicture(() => {
+      const shown = said.classList.toggle('shown');
+      captionsButton.setAttribute('aria-pressed', String(shown));
+      place();
+    }));
+    for (const group of controls.querySelectorAll('.spinner')) {
+      const spin = module[`_monostabil_spin_${group.dataset.spin}`];
+      const box = group.querySelector('[role="spinbutton"]');
+      for (const button of group.querySelectorAll('button')) {
+        button.addEventListener('click', act(() => spin(Number(button.dataset.up))));
+      }
+      // The arrows as on any spin button; Page Up and Down take the same step, which is large.
+      box.addEventListener('keydown', (event) => {
+        const up = { ArrowUp: 1, PageUp: 1, ArrowDown: 0, PageDown: 0 }[event.key];
+        if (up === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+        event.preventDefault();
+        if (box.getAttribute('aria-disabled') !== 'true') act(() => spin(up))();
+      });
+    }
+    for (const [name, { button, sheet }] of Object.entries(sheets)) {
+      button.addEventListener('click', () => toggleSheet(name));
+      sheet.querySelector('.close').addEventListener('click', () => toggleSheet(name));
+      sheet.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') {
+          event.preventDefault();
+          toggleSheet(name);
+        }
+      });
+    }
+    // The page's key O opens and closes the description anywhere on the page.
+    document.addEventListener('keydown', (event) => {
+      if (event.key.toLowerCase() !== 'o' || event.repeat || event.ctrlKey || event.altKey ||
+          event.metaKey) return;
+      event.preventDefault();
+      toggleSheet('describe');
+    });
+    // A key or a press on the picture, or the pause button, may change what the controls show
+    // without changing a pixel (a trigger by the key I): the state is read after each.
+    for (const name of ['keydown', 'keyup', 'pointerup']) {
+      screen.addEventListener(name, observeWindow);
+    }
+    pauseButton.addEventListener('click', observeWindow);
+    controls.classList.add('ready');
+    place();
+    observeWindow();
+  }
+
   // ---- Start-up ----
 
   function fail(text) {
@@ -471,6 +669,8 @@ function startMonostabil() {
     onFrame,
     onCaption: (caption) => { document.title = caption; },
     onRunState: showRunState,
+    onWindowState: showWindowState,
+    onDescription: showDescription,
     instantiateWasm: (imports, receive) => instantiate(response, imports, receive),
     onAbort: () => fail(kFailures.start),
   }).then((instance) => {
@@ -481,6 +681,7 @@ function startMonostabil() {
     }
     wireWindowInput();
     wireToolbar();
+    wireControls();
     screen.focus({ preventScroll: true });
     // Milliseconds from the start of loading the page to a window that takes input.
     screen.dataset.readyAt = performance.now().toFixed(1);

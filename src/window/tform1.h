@@ -64,6 +64,8 @@ class TForm1 : public TForm {
   RunState GetRunState() const;
   // Told the new state whenever START/STOP or the pause changes it.
   std::function<void(RunState)> OnRunStateChange;
+  // How often the trigger was pressed, taken or not: what is said about a press compares it.
+  int TriggerPresses() const { return trigger_presses_; }
 
   // Controls, by the names the rest of the program knows them by.
   TPanel* Panel3 = nullptr;
@@ -121,6 +123,7 @@ class TForm1 : public TForm {
 
   CircuitModel model_;
   bool paused_ = false;
+  int trigger_presses_ = 0;
   FontProvider* fonts_;  // for the list of keys
   std::unique_ptr<Oscillograms> oscillograms_;
 };

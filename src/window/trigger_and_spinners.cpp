@@ -5,6 +5,7 @@
 namespace monostabil {
 
 void TForm1::Button5Click() {
+  ++trigger_presses_;
   Trigger(model_);
   // A running window shows the pulse with its next tick; a paused one has no next tick to
   // wait for, so it shows at once the pulse reaching T1's base on the Ube1 trace, and locks the

@@ -1,9 +1,11 @@
 // The browser program's entry points, called by the page's script: monostabil_open builds the
 // pictures and the window from the compiled-in glyph atlas and shows the first look; the
 // others hand over the picture's pointer and key events as the browser names them, say when
-// the page lost the pointer, the keyboard or its visibility, and serve the page's pause button.
-// The module tells the page what it shows: Module.onFrame the changed rectangles,
-// Module.onCaption the window's caption and Module.onRunState "stopped", "running" or "paused".
+// the page lost the pointer, the keyboard or its visibility, serve the page's pause button and
+// its own controls, and tell what is to be said. The module tells the page what it shows:
+// Module.onFrame the changed rectangles, Module.onCaption the window's caption,
+// Module.onRunState "stopped", "running" or "paused", Module.onWindowState the controls' state
+// and the announcements.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -11,10 +13,13 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/atlas/embedded_atlas.h"
 #include "platform/web/web_host.h"
 #include "toolkit/atlas/atlas_font_provider.h"
+#include "toolkit/atlas/embedded_atlas.h"
+#include "window/announcer.h"
 #include "window/program.h"
+#include "window/screen_description.h"
+#include "window/window_state.h"
 
 namespace monostabil {
 namespace {
@@ -24,18 +29,6 @@ EM_JS(void, PutRunState, (const char* state), {
   if (Module['onRunState']) Module['onRunState'](UTF8ToString(state));
 });
 // clang-format on
-
-const char* RunStateName(RunState state) {
-  switch (state) {
-    case RunState::kStopped:
-      return "stopped";
-    case RunState::kRunning:
-      return "running";
-    case RunState::kPaused:
-      return "paused";
-  }
-  return "stopped";
-}
 
 // Everything the window needs, alive for as long as the page: the program first, as the window
 // must not outlive it.
@@ -164,6 +157,130 @@ EMSCRIPTEN_KEEPALIVE void monostabil_pause() {
   if (auto* host = Host()) {
     monostabil::Opened()->form->PauseClick();
     host->Settle();
+  }
+}
+
+}  // extern "C"
+
+// ---- The page's own controls, its spoken announcements and the description ----
+//
+// The page offers the window's controls as real HTML controls. Each calls the handler a click
+// on the window's control calls; after every event the page asks monostabil_observe, which
+// hands it the window's state (Module.onWindowState) whenever that, or something to be said,
+// changed.
+namespace monostabil {
+namespace {
+
+// clang-format off
+EM_JS(void, PushWindowState, (const char* run, const char* start_stop, int spinners_free,
+                              int r3, int r3_min, int r3_max, int r3_step, const char* r3_text,
+                              int c, int c_min, int c_max, int c_step, const char* c_text,
+                              const char* pulse_length, const char* said), {
+  if (typeof Module['onWindowState'] !== 'function') return;
+  const spinner = (now, min, max, step, text) => ({ now, min, max, step,
+                                                    text: UTF8ToString(text) });
+  Module['onWindowState']({
+    run: UTF8ToString(run),
+    startStop: UTF8ToString(start_stop),
+    spinnersFree: spinners_free !== 0,
+    r3: spinner(r3, r3_min, r3_max, r3_step, r3_text),
+    c: spinner(c, c_min, c_max, c_step, c_text),
+    pulseLength: UTF8ToString(pulse_length),
+    said: UTF8ToString(said).split('\n').filter((text) => text.length > 0),
+  });
+});
+
+EM_JS(void, PushDescription, (const char* text), {
+  if (typeof Module['onDescription'] === 'function') Module['onDescription'](UTF8ToString(text));
+});
+// clang-format on
+
+// What the page was last told, and the announcer that compares the window with it.
+struct PageNarration {
+  explicit PageNarration(const WindowState& first) : announcer(first), shown(first) {}
+  Announcer announcer;
+  WindowState shown;
+  bool told = false;
+};
+
+PageNarration& Narration() {
+  static PageNarration narration(ReadWindowState(*Opened()->form));
+  return narration;
+}
+
+// A page control's action on the opened window, then the window settled as after any event.
+template <typename Action>
+void Act(Action action) {
+  if (auto* host = Host()) {
+    action(*Opened()->form);
+    host->Settle();
+  }
+}
+
+}  // namespace
+}  // namespace monostabil
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void monostabil_start_stop() {
+  monostabil::Act([](monostabil::TForm1& form) { form.Panel2Click(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_trigger() {
+  monostabil::Act([](monostabil::TForm1& form) { form.Button5Click(); });
+}
+
+// One step of R3's or C's spinner, as a click on its upper (up != 0) or lower arrow.
+EMSCRIPTEN_KEEPALIVE void monostabil_spin_r3(int up) {
+  monostabil::Act([up](monostabil::TForm1& form) {
+    form.UpDown1->ClickArrow(up ? monostabil::UpDownButton::btNext
+                                : monostabil::UpDownButton::btPrev);
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_spin_c(int up) {
+  monostabil::Act([up](monostabil::TForm1& form) {
+    form.UpDown2->ClickArrow(up ? monostabil::UpDownButton::btNext
+                                : monostabil::UpDownButton::btPrev);
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE void monostabil_step() {
+  monostabil::Act([](monostabil::TForm1& form) { form.StepClick(); });
+}
+
+// Hands the page the window's state and what is to be said, when either changed (or the
+// first time).
+EMSCRIPTEN_KEEPALIVE void monostabil_observe() {
+  using namespace monostabil;
+  if (!Opened()) {
+    return;
+  }
+  const TForm1& form = *Opened()->form;
+  PageNarration& narration = Narration();
+  const WindowState now = ReadWindowState(form);
+  std::string said;
+  for (const std::string& text : narration.announcer.Take(now)) {
+    said += text + "\n";
+  }
+  if (narration.told && now == narration.shown && said.empty()) {
+    return;
+  }
+  narration.told = true;
+  narration.shown = now;
+  const TUpDown& r3 = *form.UpDown1;
+  const TUpDown& c = *form.UpDown2;
+  PushWindowState(RunStateName(now.run), form.Panel2->Caption().c_str(), now.spinners_free ? 1 : 0,
+                  r3.Position(), r3.Min(), r3.Max(), r3.Increment(),
+                  ResistanceText(r3.Position()).c_str(), c.Position(), c.Min(), c.Max(),
+                  c.Increment(), CapacitanceText(c.Position()).c_str(),
+                  form.Label11->Caption().c_str(), said.c_str());
+}
+
+// Hands the page the description of what the window shows now (Module.onDescription).
+EMSCRIPTEN_KEEPALIVE void monostabil_describe() {
+  if (monostabil::Opened()) {
+    monostabil::PushDescription(monostabil::DescribeScreen(*monostabil::Opened()->form).c_str());
   }
 }
 

@@ -1,7 +1,7 @@
 // What the browser test's sections share: checks, frames of the window (from the headless
 // desktop build and from the page), the window's places, and the picture's place on the page.
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 
 export const kWidth = 609;
@@ -28,6 +28,38 @@ export const failures = [];
 export function Check(condition, message) {
   console.log(`${condition ? 'ok  ' : 'FAIL'} ${message}`);
   if (!condition) failures.push(message);
+}
+
+// Runs the named sections (every one, in order, unless `only` lists some), then checks that no
+// page reported an error.
+export async function RunSections(sections, only, errors) {
+  for (const name of only ? only.split(',') : Object.keys(sections)) {
+    await sections[name]();
+  }
+  Check(errors.length === 0, `no errors in the pages (${errors.join('; ')})`);
+}
+
+// Closes the browser and the server and removes the test's working folder.
+export async function CloseAll(browser, server, work) {
+  await browser.close();
+  server.close();
+  server.closeAllConnections();
+  rmSync(work, { recursive: true, force: true });
+}
+
+// Ends the test's process once `run` is through: exit code 1 when a check failed or the run
+// threw.
+export function Finish(run) {
+  run.then(() => {
+    if (failures.length > 0) {
+      console.log(`${failures.length} check(s) failed`);
+      process.exit(1);
+    }
+    console.log('all checks passed');
+  }, (error) => {
+    console.error(error);
+    process.exit(1);
+  });
 }
 
 // A frame as rows of RGB bytes, with a helper to read one pixel.

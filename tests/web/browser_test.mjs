@@ -24,9 +24,9 @@ import { chromium } from 'playwright-core';
 import { serveFolder } from '../../web/serve.mjs';
 import { LaunchCdpPage } from './cdp_page.mjs';
 import {
-  CanvasFrame, Check, DesktopFrame, failures, Frame, kCDown, kCUp, kHeight, kR3Down, kR3Up,
-  kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue, kTrigger,
-  kTriggerPoint, kUgArea, kWidth, PagePoint, PictureBox, ScreenShot, WaitForStart,
+  CanvasFrame, Check, CloseAll, DesktopFrame, Finish, Frame, kCDown, kCUp, kHeight, kR3Down,
+  kR3Up, kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue, kTrigger,
+  kTriggerPoint, kUgArea, kWidth, PagePoint, PictureBox, RunSections, ScreenShot, WaitForStart,
 } from './browser_support.mjs';
 
 const kCaption = 'Monostabilní obvod';
@@ -394,8 +394,8 @@ async function Layouts(browser, url, desktop, options, errors) {
   // pixels and gives a layer whole CSS pixels, and 609 x 577 device pixels are no whole number
   // of CSS pixels at 1.5 or 2, so chromium itself resamples the picture by a fraction of a
   // pixel there; a real screen at 150 % or 200 % lays out in device pixels.)
-  for (const [width, height, scale, whole] of [[1500, 1154, 1, 2], [1400, 1154, 1.5, 3],
-                                               [760, 577, 2, 2]]) {
+  for (const [width, height, scale, whole] of [[1500, 1154, 1, 2], [1440, 1154, 1.5, 3],
+                                               [820, 577, 2, 2]]) {
     const page = await OpenPage(browser, url, { viewport: { width, height },
                                                 deviceScaleFactor: scale }, errors);
     await WaitForStart(page);
@@ -1082,25 +1082,10 @@ async function Run(options) {
       failures: () => Failures(browser, options.site, url, errors),
       figures: () => Figures(browser, url, options.site),
     };
-    for (const name of options.only ? options.only.split(',') : Object.keys(sections)) {
-      await sections[name]();
-    }
-    Check(errors.length === 0, `no errors in the pages (${errors.join('; ')})`);
+    await RunSections(sections, options.only, errors);
   } finally {
-    await browser.close();
-    server.close();
-    server.closeAllConnections();
-    rmSync(work, { recursive: true, force: true });
+    await CloseAll(browser, server, work);
   }
 }
 
-Run(Options()).then(() => {
-  if (failures.length > 0) {
-    console.log(`${failures.length} check(s) failed`);
-    process.exit(1);
-  }
-  console.log('all checks passed');
-}, (error) => {
-  console.error(error);
-  process.exit(1);
-});
+Finish(Run(Options()));

@@ -1,0 +1,501 @@
+// The page for screen readers, keyboards and phones, in Debian's chromium: axe-core finds no
+// fault, the accessibility tree holds every control of the window with its Czech name, role,
+// value and disabled state, the keyboard alone runs the circuit through the page's controls
+// exactly as clicks on the window do, the spoken texts come at the ticks where the picture
+// shows what they say, and on a phone and a tablet every control is large enough and apart.
+//
+// Time in the page is the test's: the browser's clock is faked and moved on 200 ms per tick,
+// so every run sees the same ticks.
+//
+//   node accessibility_test.mjs --site build-web --snapshot build/bin/form_snapshot
+//                               [--chromium /usr/bin/chromium] [--only axe,tree,keyboard,said,
+//                                                                     sizes,description]
+import { mkdtempSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+import { serveFolder } from '../../web/serve.mjs';
+import {
+  CanvasFrame, Check, CloseAll, DesktopFrame, Finish, kR3Up, kStartPoint, kT1Tint, kT2Tint,
+  kTintYellow, kTriggerPoint, PagePoint, PictureBox, RunSections, WaitForStart,
+} from './browser_support.mjs';
+
+const kAxe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'];
+const kTickMs = 200;
+const kMinTarget = 44;
+// The charge bar between the plates of C, full at 25 px (Image59).
+const kChargeBar = { left: 444, top: 116, width: 7, height: 25 };
+const kBarRed = [255, 0, 0];
+const kPhone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true,
+                 hasTouch: true };
+const kTablet = { viewport: { width: 1024, height: 768 }, hasTouch: true };
+const kDesktop = { viewport: { width: 1280, height: 800 } };
+
+function Options() {
+  const options = { chromium: '/usr/bin/chromium' };
+  const args = process.argv.slice(2);
+  for (let i = 0; i + 1 < args.length; i += 2) options[args[i].replace(/^--/, '')] = args[i + 1];
+  if (!options.site || !options.snapshot) {
+    console.error('usage: node accessibility_test.mjs --site DIR --snapshot FORM_SNAPSHOT ' +
+                  '[--chromium PATH] [--only SECTIONS]');
+    process.exit(2);
+  }
+  return options;
+}
+
+// A fresh context whose clock stands still once the simulator has started; `Ticks` moves it
+// on by whole ticks.
+async function OpenStill(browser, url, contextOptions, errors) {
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.clock.install({ time: 0 });
+  await page.goto(url);
+  const state = await WaitForStart(page);
+  if (state !== 'ready') throw new Error(`the page did not start (${state}): ${errors.join('; ')}`);
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
+  return page;
+}
+
+async function Ticks(page, ticks) {
+  await page.clock.runFor(ticks * kTickMs);
+}
+
+// The controls by their ids, with what they show.
+async function ControlStates(page) {
+  return page.evaluate(() => {
+    const read = (id) => {
+      const e = document.getElementById(id);
+      return { name: e.textContent.trim(), value: e.getAttribute('aria-valuetext'),
+               disabled: e.disabled === true || e.getAttribute('aria-disabled') === 'true' };
+    };
+    return Object.fromEntries(['start-stop', 'trigger', 'r3', 'c', 'pause', 'step', 'pulse-length']
+      .map((id) => [id, read(id)]));
+  });
+}
+
+// The texts the live region received since the last call.
+async function NewTexts(page) {
+  return page.evaluate(() => {
+    const said = document.getElementById('said');
+    const texts = [...said.children].filter((p) => !p.dataset.read).map((p) => {
+      p.dataset.read = '1';
+      return p.textContent;
+    });
+    return texts;
+  });
+}
+
+// ---- axe-core ----
+
+// axe-core waits on timers of its own, so the page's clock runs while it looks (a running
+// circuit goes on ticking) and stands still again afterwards.
+async function Axe(page, label) {
+  await page.addScriptTag({ path: kAxe });
+  await page.clock.resume();
+  const violations = await page.evaluate(async (tags) => {
+    const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags },
+                                                    resultTypes: ['violations'] });
+    return result.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(', ')})`);
+  }, kAxeTags);
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
+  Check(violations.length === 0, `axe: no violations ${label} (${violations.join('; ')})`);
+}
+
+async function AxeSection(browser, url, errors) {
+  const page = await OpenStill(browser, url, kDesktop, errors);
+  await Axe(page, 'stopped');
+  await page.click('#start-stop');
+  await Ticks(page, 8);
+  await Axe(page, 'running');
+  await page.click('#pause');
+  await page.click('#captions');
+  await Axe(page, 'paused, with the caption shown');
+  await page.click('#describe');
+  await Axe(page, 'with the description open');
+  await page.click('#keys-help');
+  await Axe(page, 'with the list of keys open');
+  await page.context().close();
+
+  const phone = await OpenStill(browser, url, kPhone, errors);
+  await Axe(phone, 'at 412 x 915, stopped');
+  await phone.tap('#start-stop');
+  await Ticks(phone, 8);
+  await phone.tap('#trigger');
+  await Ticks(phone, 3);
+  await Axe(phone, 'at 412 x 915, in a pulse');
+  await phone.context().close();
+}
+
+// ---- The accessibility tree ----
+
+async function Tree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const property = (node, name) => node.properties?.find((p) => p.name === name)?.value?.value;
+  return nodes.filter((n) => !n.ignored).map((n) => ({
+    role: n.role?.value, name: n.name?.value ?? '', value: n.value?.value,
+    disabled: property(n, 'disabled') === true,
+  }));
+}
+
+// Every control of the window as a screen reader finds it, in each state of a run. (This
+// chromium's tree gives a spin button's number as its value and its aria-valuetext as an empty
+// "valuetext" whatever the page says, so the spoken value, "300 kΩ", is read from the element.)
+async function TreeSection(browser, url, errors) {
+  const page = await OpenStill(browser, url, kDesktop, errors);
+  const expect = async (label, wanted) => {
+    const tree = await Tree(page);
+    const texts = await page.evaluate(() => Object.fromEntries(
+      [...document.querySelectorAll('[role="spinbutton"]')]
+        .map((e) => [e.querySelector('.name').textContent, e.getAttribute('aria-valuetext')])));
+    const missing = wanted.filter((w) => !tree.some((n) => n.role === w.role && n.name === w.name &&
+      (w.value === undefined || n.value === w.value) &&
+      (w.text === undefined || texts[w.name] === w.text) &&
+      (w.disabled === undefined || n.disabled === w.disabled)));
+    Check(missing.length === 0, `accessibility tree ${label}: every control with its name, ` +
+          `value and state (missing: ${missing.map((m) => JSON.stringify(m)).join(', ')})`);
+  };
+  const always = [
+    { role: 'main', name: '' }, { role: 'heading', name: 'Monostabilní obvod' },
+    { role: 'region', name: 'Ovládání obvodu' },
+    { role: 'button', name: 'R3 větší' }, { role: 'button', name: 'C menší' },
+    { role: 'button', name: 'Popis' }, { role: 'button', name: 'Popisky' },
+    { role: 'button', name: 'Klávesy' }, { role: 'status', name: '' },
+  ];
+  const image = (await Tree(page)).find((n) => n.role === 'image');
+  Check(image?.name.startsWith('Monostabilní obvod') && image.name.includes('vlevo od obrázku'),
+        `the picture is an image whose name says where the controls are ("${image?.name}")`);
+  await expect('stopped', [...always,
+    { role: 'button', name: 'START', disabled: false },
+    { role: 'button', name: 'impuls', disabled: true },
+    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kΩ', disabled: false },
+    { role: 'spinbutton', name: 'C', value: 50, text: '50 µF', disabled: false },
+    { role: 'button', name: 'Pozastavit', disabled: true },
+    { role: 'button', name: 'Krok', disabled: true }]);
+  await page.click('#start-stop');
+  await Ticks(page, 8);
+  await expect('running and settled', [...always,
+    { role: 'button', name: 'STOP', disabled: false },
+    { role: 'button', name: 'impuls', disabled: false },
+    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kΩ', disabled: false },
+    { role: 'button', name: 'Pozastavit', disabled: false },
+    { role: 'button', name: 'Krok', disabled: true }]);
+  await page.click('#trigger');
+  await Ticks(page, 2);
+  await expect('in a pulse (the spinners hidden in the window)', [
+    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kΩ', disabled: true },
+    { role: 'spinbutton', name: 'C', value: 50, text: '50 µF', disabled: true },
+    { role: 'button', name: 'R3 větší', disabled: true }]);
+  await page.click('#pause');
+  await expect('paused', [
+    { role: 'button', name: 'STOP', disabled: false },
+    { role: 'button', name: 'Pozastaveno – pokračovat', disabled: false },
+    { role: 'button', name: 'Krok', disabled: false }]);
+  const pulse = await page.evaluate(() => document.getElementById('pulse').textContent);
+  Check(/Délka\s+impulsu 10,4 s/.test(pulse.replace(/τ·ln2 =/, '')),
+        `the pulse length is told as text ("${pulse.replace(/\s+/g, ' ').trim()}")`);
+  await page.context().close();
+}
+
+// ---- Keyboard alone, against the same run by clicks ----
+
+// One page is driven by the keyboard through the page's controls, its twin by clicks on the
+// window's own controls (and the toolbar's pause and step by the mouse). After every action
+// both windows must show the same frame.
+async function KeyboardSection(browser, url, desktop, errors) {
+  const keys = await OpenStill(browser, url, kDesktop, errors);
+  const clicks = await OpenStill(browser, url, kDesktop, errors);
+
+  // The keyboard reaches a control by Tab and Shift+Tab from START/STOP, where it starts.
+  await keys.focus('#start-stop');
+  const focus = async (id) => {
+    for (let i = 0; i < 20; ++i) {
+      const { at, order } = await keys.evaluate((wanted) => {
+        const all = [...document.querySelectorAll('button:not(:disabled), [tabindex="0"]')];
+        return { at: document.activeElement.id,
+                 order: all.indexOf(document.activeElement) < all.indexOf(
+                   document.getElementById(wanted)) };
+      }, id);
+      if (at === id) return;
+      await keys.keyboard.press(order ? 'Tab' : 'Shift+Tab');
+    }
+    throw new Error(`the keyboard did not reach #${id}`);
+  };
+  const click = async (x, y) => {
+    const point = PagePoint(await PictureBox(clicks), x, y);
+    await clicks.mouse.click(point.x, point.y);
+  };
+  const press = (id, key) => async () => {
+    await focus(id);
+    await keys.keyboard.press(key);
+  };
+  const steps = [
+    { label: 'R3 up', key: press('r3', 'ArrowUp'),
+      click: () => click(kR3Up.x, kR3Up.y), snapshot: desktop.r3Up, changes: true },
+    { label: 'START', key: press('start-stop', 'Enter'),
+      click: () => click(kStartPoint.x, kStartPoint.y), changes: true },
+    { label: 'eight ticks', ticks: 8, changes: true },
+    // The trigger shows first with the next tick.
+    { label: '"impuls"', key: press('trigger', 'Space'),
+      click: () => click(kTriggerPoint.x, kTriggerPoint.y), changes: false },
+    { label: 'three ticks of the pulse', ticks: 3, changes: true },
+    { label: 'pause', key: press('pause', 'Enter'),
+      click: () => clicks.click('#pause'), changes: false },
+    { label: 'a second of pause', ticks: 5, changes: false },
+    { label: 'step', key: press('step', 'Enter'),
+      click: () => clicks.click('#step'), changes: true },
+    { label: 'STOP', key: press('start-stop', 'Space'),
+      click: () => click(kStartPoint.x, kStartPoint.y), changes: true },
+  ];
+  let previous = await CanvasFrame(keys);
+  for (const step of steps) {
+    if (step.ticks) {
+      await Ticks(keys, step.ticks);
+      await Ticks(clicks, step.ticks);
+    } else {
+      await step.key();
+      await step.click();
+    }
+    const byKeys = await CanvasFrame(keys);
+    const byClicks = await CanvasFrame(clicks);
+    const diff = byKeys.Differences(byClicks);
+    const moved = byKeys.Differences(previous).count;
+    Check(diff.count === 0 && (moved > 0) === step.changes,
+          `keyboard alone: ${step.label} shows what the clicks show (${diff.count} pixels ` +
+          `differ${diff.first}; ${moved} pixels changed)`);
+    if (step.snapshot) {
+      const own = byKeys.Differences(step.snapshot);
+      Check(own.count === 0, `keyboard alone: ${step.label} equals the desktop's headless frame ` +
+                             `(${own.count} pixels differ${own.first})`);
+    }
+    previous = byKeys;
+  }
+  // The tab order from the picture, which has the keyboard when the page opens: the circuit's
+  // controls, then the toolbar; what does nothing now (the trigger, pause and step while
+  // stopped) is passed over. Each shows that it has the focus.
+  const order = [];
+  const unmarked = [];
+  await keys.focus('#screen');
+  for (let i = 0; i < 8; ++i) {
+    await keys.keyboard.press('Tab');
+    const { id, marked } = await keys.evaluate(() => {
+      const style = getComputedStyle(document.activeElement);
+      return { id: document.activeElement.id || document.activeElement.tagName,
+               marked: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 };
+    });
+    order.push(id);
+    if (!marked) unmarked.push(id);
+  }
+  const wanted = ['start-stop', 'r3', 'c', 'exact-size', 'full-screen', 'describe', 'captions',
+                  'keys-help'];
+  Check(order.join() === wanted.join() && unmarked.length === 0,
+        `Tab goes from the picture through the controls in order, each showing its focus ` +
+        `(${order.join(', ')}; no outline: ${unmarked.join(', ')})`);
+
+  const tinted = previous.Count(kT2Tint, kTintYellow);
+  Check(tinted === 0 && (await ControlStates(keys))['start-stop'].name === 'START',
+        'STOP by the keyboard: START is offered again and T2 is no longer tinted');
+  await keys.context().close();
+  await clicks.context().close();
+}
+
+// ---- What is said, tick by tick ----
+
+async function SaidSection(browser, url, errors) {
+  const page = await OpenStill(browser, url, kDesktop, errors);
+  await page.click('#captions');
+  const look = async () => {
+    const frame = await CanvasFrame(page);
+    return { t1: frame.Count(kT1Tint, kTintYellow) > 0, t2: frame.Count(kT2Tint, kTintYellow) > 0,
+             full: frame.Count(kChargeBar, kBarRed) === kChargeBar.width * kChargeBar.height };
+  };
+  await page.click('#start-stop');
+  const start = await NewTexts(page);
+  Check(start.length === 1 && start[0].startsWith('START'), `START is said at once ("${start}")`);
+  // Power-up, the trigger, the pulse and its end, tick by tick: [tick, text] of everything said.
+  const log = [];
+  const silentTicks = [];
+  let tick = 0;
+  const runTicks = async (count, check) => {
+    for (let i = 0; i < count; ++i) {
+      const before = await look();
+      await Ticks(page, 1);
+      tick += 1;
+      const now = await look();
+      const texts = await NewTexts(page);
+      if (texts.length === 0) silentTicks.push(tick);
+      for (const text of texts) {
+        log.push(`${tick}: ${text}`);
+        check(text, before, now);
+      }
+    }
+  };
+  const mismatches = [];
+  const agree = (text, before, now) => {
+    if (text.startsWith('C je nabitý') && !now.full) {
+      mismatches.push(`${tick} charged, bar not full`);
+    }
+    if (text.startsWith('Obvod se překlopil') && !(now.t2 && !before.t2 && !now.t1)) {
+      mismatches.push(`${tick} flip without T2's tint`);
+    }
+    if (text.startsWith('Konec impulsu') && !(now.t1 && !before.t1)) {
+      mismatches.push(`${tick} end without T1's tint`);
+    }
+  };
+  await runTicks(8, agree);
+  await page.click('#trigger');
+  const taken = await NewTexts(page);
+  Check(taken.join() === 'Impuls přijat.', `the trigger is answered at once ("${taken}")`);
+  await runTicks(75, agree);
+  const said = log.map((line) => line.replace(/:.*?(překlopil do|Konec|C je nabitý).*/, ': $1'));
+  Check(said.join(' | ') === '5: C je nabitý | 9: překlopil do | 73: Konec | 78: C je nabitý',
+        `power-up, the flip, its end and C charged are said in the ticks that show them, ` +
+        `nothing else (${said.join(' | ')})`);
+  Check(mismatches.length === 0 && silentTicks.length === 83 - 4,
+        `each text comes with the picture's change (${mismatches.join('; ')})`);
+  // The caption shows the last text under the picture.
+  const caption = await page.evaluate(() => {
+    const said = document.getElementById('said');
+    const box = said.getBoundingClientRect();
+    const picture = document.getElementById('screen').getBoundingClientRect();
+    return { text: said.lastElementChild?.textContent, shown: box.height > 0 &&
+             box.top >= picture.bottom && box.bottom <= innerHeight,
+             visible: [...said.children].filter((p) => p.getBoundingClientRect().height > 0)
+               .length };
+  });
+  Check(caption.shown && caption.visible === 1 && caption.text.startsWith('C je nabitý'),
+        `"Popisky" shows the last text under the picture ("${caption.text}")`);
+  await page.context().close();
+}
+
+// ---- Sizes and places on a phone and a tablet ----
+
+async function SizesSection(browser, url, errors) {
+  for (const [label, options] of [['412 x 915', kPhone], ['1024 x 768', kTablet],
+                                  ['1920 x 1080', { viewport: { width: 1920, height: 1080 } }]]) {
+    const page = await OpenStill(browser, url, options, errors);
+    for (const captions of [false, true]) {
+      if (captions) await page.tap('#captions').catch(() => page.click('#captions'));
+      const layout = await page.evaluate(() => {
+        const box = (e) => e.getBoundingClientRect().toJSON();
+        const targets = [...document.querySelectorAll('button, [role="spinbutton"]')]
+          .filter((e) => e.getClientRects().length > 0 && !e.closest('[hidden]'))
+          .map((e) => ({ id: e.id || e.getAttribute('aria-label') || e.textContent.trim(),
+                         ...box(e) }));
+        return { targets, picture: box(document.getElementById('screen')),
+                 said: box(document.getElementById('said')),
+                 pulse: box(document.getElementById('pulse')),
+                 width: innerWidth, height: innerHeight };
+      });
+      const small = layout.targets.filter((t) => t.width < kMinTarget - 0.01 ||
+                                                 t.height < kMinTarget - 0.01);
+      const boxes = [...layout.targets, { id: 'picture', ...layout.picture },
+                     { id: 'pulse length', ...layout.pulse }];
+      if (captions) boxes.push({ id: 'caption', ...layout.said });
+      const overlapping = [];
+      for (let i = 0; i < boxes.length; ++i) {
+        for (let j = i + 1; j < boxes.length; ++j) {
+          const a = boxes[i];
+          const b = boxes[j];
+          if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 &&
+              b.top < a.bottom - 0.5) overlapping.push(`${a.id} and ${b.id}`);
+        }
+      }
+      const outside = boxes.filter((b) => b.left < -0.5 || b.top < -0.5 ||
+                                          b.right > layout.width + 0.5 ||
+                                          b.bottom > layout.height + 0.5);
+      const smallest = layout.targets.reduce((m, t) => Math.min(m, t.width, t.height), Infinity);
+      Check(small.length === 0 && overlapping.length === 0 && outside.length === 0 &&
+            layout.targets.length >= 15,
+            `${label}${captions ? ' with the caption' : ''}: ${layout.targets.length} controls, ` +
+            `each at least ${kMinTarget} x ${kMinTarget} CSS px (smallest ` +
+            `${smallest.toFixed(1)}), none ` +
+            `overlapping another or the picture, all on the screen (picture ` +
+            `${layout.picture.width.toFixed(0)} x ${layout.picture.height.toFixed(0)} at ` +
+            `${layout.picture.left.toFixed(0)},${layout.picture.top.toFixed(0)}; too small: ` +
+            `${small.map((t) => t.id).join(', ')}; overlapping: ${overlapping.join(', ')}; ` +
+            `off the screen: ${outside.map((b) => b.id).join(', ')})`);
+    }
+    const narrow = label === '412 x 915';
+    const placed = await page.evaluate(() => {
+      const controls = document.getElementById('controls').getBoundingClientRect();
+      const picture = document.getElementById('screen').getBoundingClientRect();
+      return { below: controls.top >= picture.bottom, left: controls.right <= picture.left };
+    });
+    Check(narrow ? placed.below : placed.left,
+          `${label}: the controls stand ${narrow ? 'below' : 'left of'} the picture`);
+    await page.context().close();
+  }
+}
+
+// ---- The description and the list of keys ----
+
+async function DescriptionSection(browser, url, errors) {
+  const page = await OpenStill(browser, url, kDesktop, errors);
+  await page.click('#start-stop');
+  await Ticks(page, 8);
+  await page.focus('#screen');
+  await page.keyboard.press('o');
+  const shown = await page.evaluate(() => {
+    const sheet = document.getElementById('description');
+    return { open: !sheet.hidden, focused: document.activeElement === sheet,
+             expanded: document.getElementById('describe').getAttribute('aria-expanded'),
+             text: sheet.textContent.replace(/\s+/g, ' '),
+             height: sheet.getBoundingClientRect().height };
+  });
+  Check(shown.open && shown.focused && shown.expanded === 'true' && shown.height > 100 &&
+        ['schéma', 'voltmetr', 'sloupek', 'Ug', 'UC', 'Ube1', 'Uce1', 'Uce2', 'T1 vede, T2 nevede',
+         'na nule, pravého na Ucc', '10,4 s'].every((part) => shown.text.includes(part)),
+        `the key O shows the description of the running circuit and moves the focus to it ` +
+        `("${shown.text.slice(-160)}")`);
+  await page.keyboard.press('Escape');
+  const closed = await page.evaluate(() => ({
+    hidden: document.getElementById('description').hidden,
+    focus: document.activeElement.id }));
+  Check(closed.hidden && closed.focus === 'describe',
+        `Esc closes the description and gives the focus to its button (${closed.focus})`);
+  await page.click('#keys-help');
+  const listed = await page.evaluate(() => [...document.querySelectorAll('#keys dt')]
+    .flatMap((dt) => dt.textContent.split(/[ ,]+/)));
+  const missingKeys = ['Z', 'F', 'O', 'S', 'I', 'P', 'K', 'F1'].filter((k) => !listed.includes(k));
+  const keysShown = await page.evaluate(() => !document.getElementById('keys').hidden);
+  Check(missingKeys.length === 0 && keysShown,
+        `one list names the page's keys and the window's (missing: ${missingKeys.join(', ')})`);
+  await page.context().close();
+}
+
+async function Run(options) {
+  const work = mkdtempSync(join(tmpdir(), 'monostabil-a11y-'));
+  const server = await serveFolder(options.site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: options.chromium, headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run'] });
+  const errors = [];
+  try {
+    const desktop = {
+      r3Up: DesktopFrame(options.snapshot, work, 'r3-up', 'clicks', `${kR3Up.x},${kR3Up.y}`),
+    };
+    const sections = {
+      axe: () => AxeSection(browser, url, errors),
+      tree: () => TreeSection(browser, url, errors),
+      keyboard: () => KeyboardSection(browser, url, desktop, errors),
+      said: () => SaidSection(browser, url, errors),
+      sizes: () => SizesSection(browser, url, errors),
+      description: () => DescriptionSection(browser, url, errors),
+    };
+    await RunSections(sections, options.only, errors);
+  } finally {
+    await CloseAll(browser, server, work);
+  }
+}
+
+Finish(Run(Options()));
