@@ -68,7 +68,8 @@ EMSCRIPTEN_KEEPALIVE int monostabil_open() {
   std::string error;
   auto fonts = CreateAtlasFontProvider(EmbeddedGlyphAtlas(), &error);
   if (!fonts) {
-    std::fprintf(stderr, "monostabil: %s\n", error.c_str());
+    // fputs, not fprintf: the module carries no formatting code for this one line.
+    std::fputs(("monostabil: " + error + "\n").c_str(), stderr);
     return 0;
   }
   Opened() = std::make_unique<WebProgram>(std::move(fonts));

@@ -645,7 +645,8 @@ async function FocusAndMoves(browser, url, desktop, errors) {
                                                                       kTrigger).count > 0;
 
   // One focus indicator at a time: the trigger's dotted rectangle while the picture has the
-  // keyboard (after a key), the toolbar button's ring once Tab has moved the keyboard there.
+  // keyboard (after a key), the page's START/STOP button's ring once Tab has moved the keyboard
+  // there (the page's controls follow the picture in the tab order).
   await page.keyboard.press('Escape');
   const afterKey = await cueShown();
   await page.keyboard.press('Tab');
@@ -655,9 +656,9 @@ async function FocusAndMoves(browser, url, desktop, errors) {
   const afterClick = await cueShown();
   await page.keyboard.press('Escape');
   const afterNextKey = await cueShown();
-  Check(afterKey && active === 'exact-size' && !afterTab && !afterClick && afterNextKey,
+  Check(afterKey && active === 'start-stop' && !afterTab && !afterClick && afterNextKey,
         `the focus rectangle shows after a key (${afterKey}), goes when Tab moves the ` +
-        `keyboard to the toolbar (${active}, shown: ${afterTab}), stays away after a click on ` +
+        `keyboard to the page's START/STOP (${active}, shown: ${afterTab}), stays away after a click on ` +
         `the picture (${afterClick}) and comes back with the next key (${afterNextKey})`);
 
   // Space holds the trigger down when the picture loses the keyboard: the trigger goes up

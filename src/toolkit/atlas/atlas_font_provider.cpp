@@ -1,7 +1,6 @@
 #include "toolkit/atlas/atlas_font_provider.h"
 
-#include <iterator>
-#include <unordered_map>
+#include <map>
 
 namespace monostabil {
 
@@ -10,9 +9,7 @@ namespace {
 class AtlasFont final : public Font {
  public:
   AtlasFont(int ascent, int descent, std::map<char32_t, Glyph> glyphs)
-      : ascent_(ascent),
-        descent_(descent),
-        glyphs_(std::make_move_iterator(glyphs.begin()), std::make_move_iterator(glyphs.end())) {}
+      : ascent_(ascent), descent_(descent), glyphs_(std::move(glyphs)) {}
 
   int Ascent() const override { return ascent_; }
   int Descent() const override { return descent_; }
@@ -25,7 +22,9 @@ class AtlasFont final : public Font {
  private:
   int ascent_;
   int descent_;
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  // The atlas's own ordered map: a few hundred glyphs at most, and no hash table's code in the
+  // browser's module.
+  std::map<char32_t, Glyph> glyphs_;
 };
 
 }  // namespace
