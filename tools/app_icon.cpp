@@ -71,11 +71,6 @@ bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path, std:
   return true;
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +79,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
-  const bool icon_file = EndsWith(out, ".ico");
+  const bool icon_file = out.ends_with(".ico");
   const int largest = icon_file ? kLargestIconFileSize : 1024;
   std::vector<int> sizes;
   for (int i = 2; i < argc; ++i) {

@@ -50,11 +50,6 @@ std::optional<Key> KeyNamed(const std::string& name) {
   return std::nullopt;
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool WriteRawRgb(const Bitmap& bitmap, const std::string& path, std::string* error) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
@@ -123,7 +118,7 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[1];
   std::string error;
-  const bool ok = EndsWith(out, ".rgb") ? WriteRawRgb(host.Frame(), out, &error)
+  const bool ok = out.ends_with(".rgb") ? WriteRawRgb(host.Frame(), out, &error)
                                         : WritePng(host.Frame(), out, &error);
   if (!ok) {
     std::fprintf(stderr, "form_snapshot: %s\n", error.c_str());

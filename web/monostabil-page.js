@@ -239,7 +239,6 @@ function startMonostabil() {
       screen.dataset.firstFrameAt = performance.now().toFixed(1);
     }
     draw(rects);
-    observeWindow();
   }
 
   // ---- Input ----
@@ -389,17 +388,18 @@ function startMonostabil() {
     if (request && request.catch) request.catch(() => {});
   }
 
+  // Clicked or tapped (not by the keyboard), a button gives the keyboard back to the window.
+  const thenPicture = (action) => (event) => {
+    action();
+    if (event.detail > 0) screen.focus({ preventScroll: true });
+  };
+
   function wireToolbar() {
-    // Clicked or tapped, a button gives the keyboard back to the window.
-    const then = (action) => (event) => {
-      action();
-      if (event.detail > 0) screen.focus({ preventScroll: true });
-    };
-    exactButton.addEventListener('click', then(toggleExact));
+    exactButton.addEventListener('click', thenPicture(toggleExact));
     // The pause button does what the key P does, without the keyboard's focus cue.
-    pauseButton.addEventListener('click', then(() => module._monostabil_pause()));
+    pauseButton.addEventListener('click', thenPicture(() => module._monostabil_pause()));
     if (document.fullscreenEnabled || document.webkitFullscreenEnabled) {
-      fullButton.addEventListener('click', then(toggleFullScreen));
+      fullButton.addEventListener('click', thenPicture(toggleFullScreen));
     } else {
       fullButton.hidden = true;
     }
@@ -487,14 +487,8 @@ function startMonostabil() {
                         'dá tlačítko Popis (klávesa O).');
   }
 
-  // Asks the module for the window's state; it answers through showWindowState when anything
-  // changed or is to be said.
-  function observeWindow() {
-    if (module) module._monostabil_observe();
-  }
-
+  // The run state itself comes as it changes, by onRunState (showRunState).
   function showWindowState(state) {
-    showRunState(state.run);
     startStopButton.textContent = state.startStop;
     triggerButton.disabled = state.run === 'stopped';
     stepButton.disabled = state.run !== 'paused';
@@ -548,20 +542,10 @@ function startMonostabil() {
   }
 
   function wireControls() {
-    // Every action of the page's controls, then the window's state as it left it.
-    const act = (action) => () => {
-      action();
-      observeWindow();
-    };
-    startStopButton.addEventListener('click', act(() => module._monostabil_start_stop()));
-    triggerButton.addEventListener('click', act(() => module._monostabil_trigger()));
-    // Clicked or tapped (not by the keyboard), step and the captions give the keyboard back
-    // to the picture, as the pause button does.
-    const thenPicture = (action) => (event) => {
-      action();
-      if (event.detail > 0) screen.focus({ preventScroll: true });
-    };
-    stepButton.addEventListener('click', thenPicture(act(() => module._monostabil_step())));
+    startStopButton.addEventListener('click', () => module._monostabil_start_stop());
+    triggerButton.addEventListener('click', () => module._monostabil_trigger());
+    // Step and the captions give the keyboard back to the picture, as the pause button does.
+    stepButton.addEventListener('click', thenPicture(() => module._monostabil_step()));
     captionsButton.addEventListener('click', thenPicture(() => {
       const shown = said.classList.toggle('shown');
       captionsButton.setAttribute('aria-pressed', String(shown));
@@ -571,14 +555,14 @@ function startMonostabil() {
       const spin = module[`_monostabil_spin_${group.dataset.spin}`];
       const box = group.querySelector('[role="spinbutton"]');
       for (const button of group.querySelectorAll('button')) {
-        button.addEventListener('click', act(() => spin(Number(button.dataset.up))));
+        button.addEventListener('click', () => spin(Number(button.dataset.up)));
       }
       // The arrows as on any spin button; Page Up and Down take the same step, which is large.
       box.addEventListener('keydown', (event) => {
         const up = { ArrowUp: 1, PageUp: 1, ArrowDown: 0, PageDown: 0 }[event.key];
         if (up === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
         event.preventDefault();
-        if (box.getAttribute('aria-disabled') !== 'true') act(() => spin(up))();
+        if (box.getAttribute('aria-disabled') !== 'true') spin(up);
       });
     }
     for (const [name, { button, sheet }] of Object.entries(sheets)) {
@@ -598,15 +582,8 @@ function startMonostabil() {
       event.preventDefault();
       toggleSheet('describe');
     });
-    // A key or a press on the picture, or the pause button, may change what the controls show
-    // without changing a pixel (a trigger by the key I): the state is read after each.
-    for (const name of ['keydown', 'keyup', 'pointerup']) {
-      screen.addEventListener(name, observeWindow);
-    }
-    pauseButton.addEventListener('click', observeWindow);
     controls.classList.add('ready');
     place();
-    observeWindow();
   }
 
   // ---- Start-up ----

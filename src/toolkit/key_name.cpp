@@ -1,6 +1,9 @@
 #include "toolkit/key_name.h"
 
 #include <array>
+#include <string>
+
+#include "toolkit/font.h"
 
 namespace monostabil {
 
@@ -24,38 +27,11 @@ constexpr std::array kNamedKeys{
 
 // The one code point a UTF-8 name holds; none when it holds more, fewer or broken bytes.
 std::optional<char32_t> OneCodePoint(std::string_view name) {
-  if (name.empty()) {
+  const std::u32string decoded = DecodeUtf8(name);
+  if (decoded.size() != 1 || decoded[0] == U'\uFFFD') {
     return std::nullopt;
   }
-  const auto lead = static_cast<unsigned char>(name[0]);
-  size_t length = 0;
-  char32_t ch = 0;
-  if (lead < 0x80) {
-    length = 1;
-    ch = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    ch = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    ch = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    ch = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (name.size() != length) {
-    return std::nullopt;
-  }
-  for (size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(name[i]);
-    if ((next & 0xC0) != 0x80) {
-      return std::nullopt;
-    }
-    ch = (ch << 6) | (next & 0x3F);
-  }
-  return ch;
+  return decoded[0];
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 // the page lost the pointer, the keyboard or its visibility, serve the page's pause button and
 // its own controls, and tell what is to be said. The module tells the page what it shows:
 // Module.onFrame the changed rectangles, Module.onCaption the window's caption,
-// Module.onRunState "stopped", "running" or "paused", Module.onWindowState the controls' state
-// and the announcements.
+// Module.onRunState "stopped", "running" or "paused", and after every settle of the window
+// Module.onWindowState the controls' state and the announcements, when they changed.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/web/web_host.h"
@@ -30,15 +31,78 @@ EM_JS(void, PutRunState, (const char* state), {
 });
 // clang-format on
 
+// ---- What the page shows besides the picture ----
+//
+// The page offers the window's controls as real HTML controls, each calling the handler a click
+// on the window's control calls. After every settle of the window the page is handed the
+// window's state (Module.onWindowState) whenever that, or something to be said, changed.
+
+// clang-format off
+EM_JS(void, PushWindowState, (const char* run, const char* start_stop, int spinners_free,
+                              int r3, int r3_min, int r3_max, int r3_step, const char* r3_text,
+                              int c, int c_min, int c_max, int c_step, const char* c_text,
+                              const char* pulse_length, const char* said), {
+  if (typeof Module['onWindowState'] !== 'function') return;
+  const spinner = (now, min, max, step, text) => ({ now, min, max, step,
+                                                    text: UTF8ToString(text) });
+  Module['onWindowState']({
+    run: UTF8ToString(run),
+    startStop: UTF8ToString(start_stop),
+    spinnersFree: spinners_free !== 0,
+    r3: spinner(r3, r3_min, r3_max, r3_step, r3_text),
+    c: spinner(c, c_min, c_max, c_step, c_text),
+    pulseLength: UTF8ToString(pulse_length),
+    said: UTF8ToString(said).split('\n').filter((text) => text.length > 0),
+  });
+});
+
+EM_JS(void, PushDescription, (const char* text), {
+  if (typeof Module['onDescription'] === 'function') Module['onDescription'](UTF8ToString(text));
+});
+// clang-format on
+
+// What the page was last told (nothing yet, at first), and the announcer that compares the
+// window with it.
+struct PageNarration {
+  explicit PageNarration(const WindowState& first) : announcer(first) {}
+  Announcer announcer;
+  std::optional<WindowState> shown;
+};
+
+// Hands the page the window's state and what is to be said, when either changed (or the
+// first time).
+void TellPage(const TForm1& form, PageNarration& narration) {
+  const WindowState now = ReadWindowState(form);
+  std::string said;
+  for (const std::string& text : narration.announcer.Take(now)) {
+    said += text + "\n";
+  }
+  if (now == narration.shown && said.empty()) {
+    return;
+  }
+  narration.shown = now;
+  const TUpDown& r3 = *form.UpDown1;
+  const TUpDown& c = *form.UpDown2;
+  PushWindowState(RunStateName(now.run), form.Panel2->Caption().c_str(), now.spinners_free ? 1 : 0,
+                  r3.Position(), r3.Min(), r3.Max(), r3.Increment(),
+                  ResistanceText(r3.Position()).c_str(), c.Position(), c.Min(), c.Max(),
+                  c.Increment(), CapacitanceText(c.Position()).c_str(),
+                  form.Label11->Caption().c_str(), said.c_str());
+}
+
 // Everything the window needs, alive for as long as the page: the program first, as the window
 // must not outlive it.
 struct WebProgram {
   explicit WebProgram(std::unique_ptr<FontProvider> fonts)
-      : program(std::move(fonts)), form(program.NewWindow(clock)), host(*form) {}
+      : program(std::move(fonts)),
+        form(program.NewWindow(clock)),
+        host(*form),
+        narration(ReadWindowState(*form)) {}
   Program program;
   BrowserClock clock;
   std::unique_ptr<TForm1> form;
   WebHost host;
+  PageNarration narration;
 };
 
 std::unique_ptr<WebProgram>& Opened() {
@@ -48,6 +112,22 @@ std::unique_ptr<WebProgram>& Opened() {
 
 WebHost* Host() {
   return Opened() ? &Opened()->host : nullptr;
+}
+
+// A page control's action on the opened window, then the window settled as after any event.
+template <typename Action>
+void Act(Action action) {
+  if (auto* host = Host()) {
+    action(*Opened()->form);
+    host->Settle();
+  }
+}
+
+// One step of a spinner, as a click on its upper (up != 0) or lower arrow.
+void Spin(TUpDown* TForm1::*spinner, int up) {
+  Act([spinner, up](TForm1& form) {
+    (form.*spinner)->ClickArrow(up ? UpDownButton::btNext : UpDownButton::btPrev);
+  });
 }
 
 }  // namespace
@@ -76,6 +156,7 @@ EMSCRIPTEN_KEEPALIVE int monostabil_open() {
   TForm1& form = *Opened()->form;
   form.OnRunStateChange = [](RunState state) { PutRunState(RunStateName(state)); };
   PutRunState(RunStateName(form.GetRunState()));
+  Host()->OnSettled = [] { TellPage(*Opened()->form, Opened()->narration); };
   Host()->Show();
   return 1;
 }
@@ -155,73 +236,10 @@ EMSCRIPTEN_KEEPALIVE void monostabil_page_visible(int visible) {
 
 // The page's pause button: what the pause key does, without the keyboard's focus cue.
 EMSCRIPTEN_KEEPALIVE void monostabil_pause() {
-  if (auto* host = Host()) {
-    monostabil::Opened()->form->PauseClick();
-    host->Settle();
-  }
+  monostabil::Act([](monostabil::TForm1& form) { form.PauseClick(); });
 }
 
-}  // extern "C"
-
-// ---- The page's own controls, its spoken announcements and the description ----
-//
-// The page offers the window's controls as real HTML controls. Each calls the handler a click
-// on the window's control calls; after every event the page asks monostabil_observe, which
-// hands it the window's state (Module.onWindowState) whenever that, or something to be said,
-// changed.
-namespace monostabil {
-namespace {
-
-// clang-format off
-EM_JS(void, PushWindowState, (const char* run, const char* start_stop, int spinners_free,
-                              int r3, int r3_min, int r3_max, int r3_step, const char* r3_text,
-                              int c, int c_min, int c_max, int c_step, const char* c_text,
-                              const char* pulse_length, const char* said), {
-  if (typeof Module['onWindowState'] !== 'function') return;
-  const spinner = (now, min, max, step, text) => ({ now, min, max, step,
-                                                    text: UTF8ToString(text) });
-  Module['onWindowState']({
-    run: UTF8ToString(run),
-    startStop: UTF8ToString(start_stop),
-    spinnersFree: spinners_free !== 0,
-    r3: spinner(r3, r3_min, r3_max, r3_step, r3_text),
-    c: spinner(c, c_min, c_max, c_step, c_text),
-    pulseLength: UTF8ToString(pulse_length),
-    said: UTF8ToString(said).split('\n').filter((text) => text.length > 0),
-  });
-});
-
-EM_JS(void, PushDescription, (const char* text), {
-  if (typeof Module['onDescription'] === 'function') Module['onDescription'](UTF8ToString(text));
-});
-// clang-format on
-
-// What the page was last told, and the announcer that compares the window with it.
-struct PageNarration {
-  explicit PageNarration(const WindowState& first) : announcer(first), shown(first) {}
-  Announcer announcer;
-  WindowState shown;
-  bool told = false;
-};
-
-PageNarration& Narration() {
-  static PageNarration narration(ReadWindowState(*Opened()->form));
-  return narration;
-}
-
-// A page control's action on the opened window, then the window settled as after any event.
-template <typename Action>
-void Act(Action action) {
-  if (auto* host = Host()) {
-    action(*Opened()->form);
-    host->Settle();
-  }
-}
-
-}  // namespace
-}  // namespace monostabil
-
-extern "C" {
+// The page's own controls, each as a click on the window's control.
 
 EMSCRIPTEN_KEEPALIVE void monostabil_start_stop() {
   monostabil::Act([](monostabil::TForm1& form) { form.Panel2Click(); });
@@ -233,49 +251,15 @@ EMSCRIPTEN_KEEPALIVE void monostabil_trigger() {
 
 // One step of R3's or C's spinner, as a click on its upper (up != 0) or lower arrow.
 EMSCRIPTEN_KEEPALIVE void monostabil_spin_r3(int up) {
-  monostabil::Act([up](monostabil::TForm1& form) {
-    form.UpDown1->ClickArrow(up ? monostabil::UpDownButton::btNext
-                                : monostabil::UpDownButton::btPrev);
-  });
+  monostabil::Spin(&monostabil::TForm1::UpDown1, up);
 }
 
 EMSCRIPTEN_KEEPALIVE void monostabil_spin_c(int up) {
-  monostabil::Act([up](monostabil::TForm1& form) {
-    form.UpDown2->ClickArrow(up ? monostabil::UpDownButton::btNext
-                                : monostabil::UpDownButton::btPrev);
-  });
+  monostabil::Spin(&monostabil::TForm1::UpDown2, up);
 }
 
 EMSCRIPTEN_KEEPALIVE void monostabil_step() {
   monostabil::Act([](monostabil::TForm1& form) { form.StepClick(); });
-}
-
-// Hands the page the window's state and what is to be said, when either changed (or the
-// first time).
-EMSCRIPTEN_KEEPALIVE void monostabil_observe() {
-  using namespace monostabil;
-  if (!Opened()) {
-    return;
-  }
-  const TForm1& form = *Opened()->form;
-  PageNarration& narration = Narration();
-  const WindowState now = ReadWindowState(form);
-  std::string said;
-  for (const std::string& text : narration.announcer.Take(now)) {
-    said += text + "\n";
-  }
-  if (narration.told && now == narration.shown && said.empty()) {
-    return;
-  }
-  narration.told = true;
-  narration.shown = now;
-  const TUpDown& r3 = *form.UpDown1;
-  const TUpDown& c = *form.UpDown2;
-  PushWindowState(RunStateName(now.run), form.Panel2->Caption().c_str(), now.spinners_free ? 1 : 0,
-                  r3.Position(), r3.Min(), r3.Max(), r3.Increment(),
-                  ResistanceText(r3.Position()).c_str(), c.Position(), c.Min(), c.Max(),
-                  c.Increment(), CapacitanceText(c.Position()).c_str(),
-                  form.Label11->Caption().c_str(), said.c_str());
 }
 
 // Hands the page the description of what the window shows now (Module.onDescription).

@@ -9,7 +9,6 @@ WindowState ReadWindowState(const TForm1& form) {
   state.circuit_state = model.CircuitState;
   state.fully_charged = FullyCharged(model);
   state.t1_collector_level = model.IndicatorLevels.T1CollectorLevel;
-  state.t2_collector_level = model.IndicatorLevels.T2CollectorLevel;
   state.r3 = form.UpDown1->Position();
   state.c = form.UpDown2->Position();
   state.spinners_free = form.UpDown1->Visible() && form.UpDown2->Visible();

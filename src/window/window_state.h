@@ -14,9 +14,8 @@ struct WindowState {
   RunState run = RunState::kStopped;
   int32_t circuit_state = StatePowerUp;
   bool fully_charged = false;
-  // The collector currents of the last tick: a transistor conducts while its level is not 0.
+  // T1's collector current of the last tick: T1 conducts while its level is not 0.
   int32_t t1_collector_level = 0;
-  int32_t t2_collector_level = 0;
   int16_t r3 = 0;  // kOhm
   int16_t c = 0;   // uF
   bool spinners_free = false;

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "platform/win32/performance_clock.h"
+#include "platform/win32/utf16.h"
 #include "platform/win32/win32_window.h"
 #include "toolkit/atlas/atlas_font_provider.h"
 #include "toolkit/atlas/embedded_atlas.h"
 #include "window/program.h"
+#include "window/tform1.h"
 #include "window/windows_resources.h"
 
 namespace {
 
 using monostabil::Win32Failure;
 using monostabil::Win32Step;
-
-constexpr wchar_t kTitle[] = L"Monostabilní obvod";
 
 // What Windows says about its error code, in the language of the user's Windows.
 std::wstring SystemMessage(DWORD code) {
@@ -49,7 +49,8 @@ std::wstring FailureText(const Win32Failure& failure) {
 }
 
 void ShowFailure(const std::wstring& text) {
-  MessageBoxW(nullptr, text.c_str(), kTitle, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+  MessageBoxW(nullptr, text.c_str(), monostabil::Utf16(monostabil::kFormCaption).c_str(),
+              MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 }  // namespace

@@ -24,16 +24,8 @@ trap 'end_started; put_back_desktop_dpi' EXIT
 # Waits until the program's window has a client area of WIDTH x HEIGHT and sets client_left and
 # client_top to its place on the screen.
 await_client_size() {
-  local want="$1x$2" deadline=$(($(now_ms) + 10000)) info seen
-  while :; do
-    info=$(xwininfo -id "$window")
-    seen="$(sed -n 's/^ *Width: *//p' <<<"$info")x$(sed -n 's/^ *Height: *//p' <<<"$info")"
-    [[ "$seen" == "$want" ]] && break
-    (($(now_ms) < deadline)) || fail "the client area is $seen, not $want"
-    sleep 0.05
-  done
-  client_left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  client_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  await_size "$1" "$2"
+  find_client_area any-size >/dev/null
 }
 
 # Checks that the client area shows the headless frame REF at a zoom step, or fitted (`fit`),

@@ -75,9 +75,8 @@ bool SurfacePresenter::Draw(const Bitmap& frame, SDL_Surface* surface) {
       return false;
     }
   }
-  const PixelLayout layout = *LayoutOf(*staging_->format);
   for (const Rect& r : drawn_) {
-    DrawScaled(frame, view_, r, layout, static_cast<uint8_t*>(staging_->pixels), staging_->pitch,
+    DrawScaled(frame, view_, r, kXrgb, static_cast<uint8_t*>(staging_->pixels), staging_->pitch,
                staging_->w, staging_->h);
     SDL_Rect area{r.left, r.top, r.width, r.height};
     SDL_Rect target = area;

@@ -4,13 +4,6 @@
 
 namespace monostabil {
 
-namespace {
-
-// The layout of SDL_PIXELFORMAT_XRGB8888 in a 32-bit pixel.
-constexpr PixelLayout kXrgb{16, 8, 0, 0};
-
-}  // namespace
-
 std::unique_ptr<TexturePresenter> TexturePresenter::Create(SDL_Window* window) {
   SdlRenderer renderer(SDL_CreateRenderer(window, -1, 0));
   if (!renderer) {

@@ -13,6 +13,10 @@ struct PixelLayout {
   uint32_t alpha_mask = 0;
 };
 
+// Red, green and blue in the low three bytes of a 32-bit pixel (0x00RRGGBB), the top byte
+// unused: what SDL's XRGB8888 and a 32-bit Windows DIB hold, and PixelLayout's default.
+inline constexpr PixelLayout kXrgb{};
+
 // Red, green, blue and an opaque alpha in that order in memory, as a canvas's ImageData holds
 // them, on a little-endian machine (the browser's WebAssembly is one).
 inline constexpr PixelLayout kRgbaBytes{0, 8, 16, 0xFF000000u};

@@ -94,6 +94,9 @@ void WebHost::ShowPage() {
 
 void WebHost::Settle() {
   ArmTimeout(driver_.Settle().wait_ms);
+  if (OnSettled) {
+    OnSettled();
+  }
 }
 
 void WebHost::ArmTimeout(std::optional<int64_t> wait_ms) {

@@ -63,9 +63,13 @@ class WebHost {
   void HidePage();
   void ShowPage();
 
-  // After every event, and after the page changed the window itself: shows what became invalid
-  // and arms the timeout for the next timer that falls due.
+  // After every event, and after the page changed the window itself: shows what became invalid,
+  // arms the timeout for the next timer that falls due, and calls OnSettled.
   void Settle();
+
+  // Called at the end of every settle, when set, so the page can follow what the window shows
+  // besides its pixels.
+  void (*OnSettled)() = nullptr;
 
  private:
   void ArmTimeout(std::optional<int64_t> wait_ms);

@@ -1,31 +1,17 @@
 #include "platform/win32/gdi_presenter.h"
 
 #include "platform/view/draw_scaled.h"
+#include "platform/win32/utf16.h"
 
 namespace monostabil {
-
-namespace {
-
-// A 32-bit DIB holds blue, green, red and an unused byte: 0x00RRGGBB as a little-endian word,
-// the default layout.
-constexpr PixelLayout kDibLayout{};
-
-std::wstring Utf16(const std::string& utf8) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
-}
-
-}  // namespace
 
 void GdiPresenter::SetView(int width, int height, const View& view, const Bitmap& frame) {
   width_ = width;
   height_ = height;
   view_ = view;
-  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  DrawScaled(frame, view_, WindowArea(), kDibLayout, reinterpret_cast<uint8_t*>(pixels_.data()),
+  // Every pixel is drawn below: the form and the white around it.
+  pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  DrawScaled(frame, view_, WindowArea(), kXrgb, reinterpret_cast<uint8_t*>(pixels_.data()),
              width_ * 4, width_, height_);
   InvalidateRect(window_, nullptr, FALSE);
 }
@@ -37,8 +23,8 @@ bool GdiPresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& rects
     if (shown.IsEmpty()) {
       continue;
     }
-    DrawScaled(frame, view_, shown, kDibLayout, reinterpret_cast<uint8_t*>(pixels_.data()),
-               width_ * 4, width_, height_);
+    DrawScaled(frame, view_, shown, kXrgb, reinterpret_cast<uint8_t*>(pixels_.data()), width_ * 4,
+               width_, height_);
     drawn_.push_back(shown);
   }
   if (stale_) {
