@@ -102,7 +102,9 @@ function startMonostabil() {
       ? within(deviceWidth / dpr + 2 * bar, width) && within(deviceHeight / dpr, free)
       : within(deviceHeight / dpr, free) && within(deviceWidth / dpr, width);
     const stageWidth = centred || !beside ? width : Math.max(0, width - kBar);
-    const stageHeight = centred || beside ? height : Math.max(0, height - kBar);
+    // Under the picture, the toolbar's strip holds as many rows as its buttons wrap to.
+    const strip = room.toolbarRows * (kBar - kGap) + kGap;
+    const stageHeight = centred || beside ? height : Math.max(0, height - strip);
     Object.assign(stage.style, centred ? { width: '', height: '' }
                                        : { width: `${stageWidth}px`, height: `${stageHeight}px` });
     // Centred on a whole device pixel, as far as that leaves the room under it on the stage; a
@@ -250,11 +252,12 @@ function startMonostabil() {
             Math.floor((event.clientY - box.top) * kHeight / box.height)];
   }
 
-  // The page's own keys; the window never sees them.
+  // The page's own keys; the window never sees them: Z and F for the view, O for the
+  // description, R to hear the latest texts again.
   function pageKey(event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return null;
     const key = event.key.toLowerCase();
-    return key === 'z' || key === 'f' ? key : null;
+    return ['z', 'f', 'o', 'r'].includes(key) ? key : null;
   }
 
   // Set between the press of a touch the window took and the touch's start, which then keeps
@@ -354,7 +357,7 @@ function startMonostabil() {
   }
 
   // The pause button pauses a running simulation and says when it is paused; while stopped
-  // there is nothing to pause. The module tells each new state of the run.
+  // there is nothing to pause. The window's state tells each new state of the run.
   function showRunState(state) {
     screen.dataset.run = state;
     const paused = state === 'paused';
@@ -414,7 +417,7 @@ function startMonostabil() {
     }
     document.addEventListener('keydown', (event) => {
       const key = pageKey(event);
-      if (!key || event.repeat) return;
+      if ((key !== 'z' && key !== 'f') || event.repeat) return;
       event.preventDefault();
       if (key === 'z') toggleExact();
       else if (!fullButton.hidden) toggleFullScreen();
@@ -428,16 +431,17 @@ function startMonostabil() {
   // window's control calls; what they show (names, values, disabled) comes from the module
   // after every event (onWindowState), as do the texts the window says, which go to a polite
   // live region, shown as a caption under the picture while "Popisky" is on.
-  const [controls, startStopButton, triggerButton, stepButton, pulseLength, said, captionsButton] =
-    ['controls', 'start-stop', 'trigger', 'step', 'pulse-length', 'said', 'captions']
-      .map((id) => document.getElementById(id));
+  const [controls, startStopButton, triggerButton, stepButton, pulseLength, pulseSpoken, said,
+         caption, captionsButton, repeatButton] =
+    ['controls', 'start-stop', 'trigger', 'step', 'pulse-length', 'pulse-spoken', 'said',
+     'caption', 'captions', 'repeat'].map((id) => document.getElementById(id));
   const sheets = {
     describe: { button: document.getElementById('describe'),
                 sheet: document.getElementById('description') },
     keys: { button: document.getElementById('keys-help'), sheet: document.getElementById('keys') },
   };
-  // The texts kept in the live region; a screen reader has read them by then.
-  const kSaidKept = 4;
+  // The last texts the window said, for the key R and the repeat button.
+  let lastSaid = [];
   // Two lines of the caption and the gap above them.
   const kCaptionRoom = 2 * 24 + 8 + kGap;
 
@@ -451,13 +455,13 @@ function startMonostabil() {
     const side = controls.offsetWidth + kGap + kGap / 2;
     controls.classList.add('row');
     controls.style.width = `${Math.max(0, width - 2 * kGap)}px`;
-    const caption = said.classList.contains('shown') ? kCaptionRoom : 0;
+    const captionRoom = caption.hidden ? 0 : kCaptionRoom;
     // The toolbar's row wraps on a narrow screen: its buttons take kBar - kGap each.
     const buttons = toolbar.querySelectorAll('button:not([hidden])').length;
     const perRow = Math.max(1, Math.floor((width - kGap) / (kBar - kGap)));
     const toolbarRows = Math.ceil(buttons / perRow);
-    const below = toolbarRows * (kBar - kGap) + controls.offsetHeight + 2 * kGap + caption;
-    return { side, below, caption };
+    const below = toolbarRows * (kBar - kGap) + controls.offsetHeight + 2 * kGap + captionRoom;
+    return { side, below, caption: captionRoom, toolbarRows };
   }
 
   // Beside the picture the controls stand left of it, mirroring the toolbar on its right;
@@ -476,31 +480,50 @@ function startMonostabil() {
       Object.assign(controls.style, { left: `${left}px`, top: `${toolbarBottom + kGap}px`,
                                       width: `${Math.max(0, width - 2 * left)}px` });
     }
-    // Unseen, the live region lies in the corner, where it makes the stage no larger.
     const under = beside ? picture.bottom : controls.offsetTop + controls.offsetHeight;
-    const shown = said.classList.contains('shown');
-    Object.assign(said.style, { left: `${shown ? picture.left : 0}px`,
-                                top: `${shown ? under + kGap : 0}px`,
-                                width: shown ? `${picture.right - picture.left}px` : '' });
-    screen.setAttribute('aria-label', 'Monostabilní obvod: obraz okna simulátoru. Ovládání ' +
-                        `je ${beside ? 'vlevo od obrázku' : 'pod obrázkem'}, popis obrázku ` +
-                        'dá tlačítko Popis (klávesa O).');
+    Object.assign(caption.style, { left: `${picture.left}px`, top: `${under + kGap}px`,
+                                   width: `${picture.right - picture.left}px` });
+    screen.setAttribute('aria-label', 'Monostabilní obvod, obraz okna simulátoru. Klávesy: S ' +
+                        'start a stop, I impuls, P pauza, K krok, šipky mění R3 a C, F1 seznam ' +
+                        'kláves okna, R zopakuje hlášení. Čtečka obrazovky tu sama přejde do ' +
+                        'režimu aplikace. Tlačítka pro totéž jsou ' +
+                        `${beside ? 'vlevo od obrázku' : 'pod obrázkem'}, popis obrázku dá ` +
+                        'tlačítko Popis (klávesa O).');
   }
 
-  // The run state itself comes as it changes, by onRunState (showRunState).
+  // The window's state after a settle that changed it: the run, the controls, and what the
+  // window says. A spin button's new value is spoken by the screen reader on the button itself,
+  // so the same text is left out of the live region while that button has the focus.
   function showWindowState(state) {
+    showRunState(state.run);
     startStopButton.textContent = state.startStop;
     triggerButton.disabled = state.run === 'stopped';
     stepButton.disabled = state.run !== 'paused';
     showSpinner('r3', state.r3, state.spinnersFree);
     showSpinner('c', state.c, state.spinnersFree);
-    pulseLength.textContent = state.pulseLength;
-    for (const text of state.said) {
+    pulseLength.textContent = state.pulse.text;
+    pulseSpoken.textContent = state.pulse.spoken;
+    const focused = document.activeElement?.id;
+    const texts = state.said.filter((text) => text.spokenBy === '' || text.spokenBy !== focused)
+      .map((text) => text.text);
+    if (state.said.length > 0) lastSaid = state.said.map((text) => text.text);
+    say(texts);
+  }
+
+  // The live region holds only the newest texts: what it held before is gone, so nothing already
+  // said can come back. The caption shows the last of them.
+  function say(texts) {
+    if (texts.length === 0) return;
+    said.replaceChildren(...texts.map((text) => {
       const line = document.createElement('p');
       line.textContent = text;
-      said.append(line);
-    }
-    while (said.childElementCount > kSaidKept) said.firstElementChild.remove();
+      return line;
+    }));
+    caption.textContent = texts[texts.length - 1];
+  }
+
+  function repeatLastSaid() {
+    say(lastSaid);
   }
 
   // A spinner does nothing while the window hides it (during a pulse), and an arrow nothing
@@ -510,7 +533,7 @@ function startMonostabil() {
     box.setAttribute('aria-valuenow', spinner.now);
     box.setAttribute('aria-valuemin', spinner.min);
     box.setAttribute('aria-valuemax', spinner.max);
-    box.setAttribute('aria-valuetext', spinner.text);
+    box.setAttribute('aria-valuetext', spinner.spoken);
     box.setAttribute('aria-disabled', String(!free));
     box.querySelector('.value').textContent = spinner.text;
     const [down, up] = box.parentElement.querySelectorAll('button');
@@ -518,24 +541,31 @@ function startMonostabil() {
     up.disabled = !free || spinner.now >= spinner.max;
   }
 
-  function showDescription(text) {
-    document.getElementById('description-text').textContent = text;
-  }
+  // Where the keyboard was when a sheet opened: it goes back there when the sheet closes.
+  let focusBeforeSheet = null;
 
-  // The description (taken at the moment it is opened) or the list of keys over the picture;
-  // closed, the keyboard goes back to the button that opened it.
+  // The description (taken at the moment it is opened, and saying so) or the list of keys over
+  // the picture; closed, the keyboard goes back where it was, or else to the sheet's button.
   function toggleSheet(name) {
     const { button, sheet } = sheets[name];
     const open = sheet.hidden;
+    const anyOpen = Object.values(sheets).some((other) => !other.sheet.hidden);
+    if (!anyOpen) focusBeforeSheet = document.activeElement;
     for (const other of Object.values(sheets)) {
       other.sheet.hidden = true;
       other.button.setAttribute('aria-expanded', 'false');
     }
     if (!open) {
-      button.focus({ preventScroll: true });
+      const back = focusBeforeSheet && focusBeforeSheet.isConnected &&
+                   focusBeforeSheet !== document.body ? focusBeforeSheet : button;
+      focusBeforeSheet = null;
+      back.focus({ preventScroll: true });
       return;
     }
-    if (name === 'describe') module._monostabil_describe();
+    if (name === 'describe') {
+      document.getElementById('description-text').textContent =
+        module.ccall('monostabil_describe', 'string');
+    }
     sheet.hidden = false;
     button.setAttribute('aria-expanded', 'true');
     sheet.focus({ preventScroll: true });
@@ -547,12 +577,14 @@ function startMonostabil() {
     // Step and the captions give the keyboard back to the picture, as the pause button does.
     stepButton.addEventListener('click', thenPicture(() => module._monostabil_step()));
     captionsButton.addEventListener('click', thenPicture(() => {
-      const shown = said.classList.toggle('shown');
-      captionsButton.setAttribute('aria-pressed', String(shown));
+      caption.hidden = !caption.hidden;
+      captionsButton.setAttribute('aria-pressed', String(!caption.hidden));
       place();
     }));
+    repeatButton.addEventListener('click', repeatLastSaid);
+    const spinners = { r3: module._monostabil_spin_r3, c: module._monostabil_spin_c };
     for (const group of controls.querySelectorAll('.spinner')) {
-      const spin = module[`_monostabil_spin_${group.dataset.spin}`];
+      const spin = spinners[group.dataset.spin];
       const box = group.querySelector('[role="spinbutton"]');
       for (const button of group.querySelectorAll('button')) {
         button.addEventListener('click', () => spin(Number(button.dataset.up)));
@@ -561,8 +593,9 @@ function startMonostabil() {
       box.addEventListener('keydown', (event) => {
         const up = { ArrowUp: 1, PageUp: 1, ArrowDown: 0, PageDown: 0 }[event.key];
         if (up === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+        // Pressed while the window hides the spinners, the window says why nothing changes.
         event.preventDefault();
-        if (box.getAttribute('aria-disabled') !== 'true') spin(up);
+        spin(up);
       });
     }
     for (const [name, { button, sheet }] of Object.entries(sheets)) {
@@ -575,12 +608,14 @@ function startMonostabil() {
         }
       });
     }
-    // The page's key O opens and closes the description anywhere on the page.
+    // The page's keys anywhere on the page: O opens and closes the description, R says the
+    // latest texts again.
     document.addEventListener('keydown', (event) => {
-      if (event.key.toLowerCase() !== 'o' || event.repeat || event.ctrlKey || event.altKey ||
-          event.metaKey) return;
+      const key = pageKey(event);
+      if ((key !== 'o' && key !== 'r') || event.repeat) return;
       event.preventDefault();
-      toggleSheet('describe');
+      if (key === 'o') toggleSheet('describe');
+      else repeatLastSaid();
     });
     controls.classList.add('ready');
     place();
@@ -644,10 +679,8 @@ function startMonostabil() {
   createMonostabil({
     canvas: form,
     onFrame,
-    onCaption: (caption) => { document.title = caption; },
-    onRunState: showRunState,
+    onCaption: (text) => { document.title = text; },
     onWindowState: showWindowState,
-    onDescription: showDescription,
     instantiateWasm: (imports, receive) => instantiate(response, imports, receive),
     onAbort: () => fail(kFailures.start),
   }).then((instance) => {

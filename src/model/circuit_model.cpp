@@ -63,18 +63,25 @@ void PowerUpBlock(CircuitModel& m) {
   m.IndicatorLevels.CapCurrentDir = -1;
 }
 
+// The UC sample of a timing run after `tick_count` ticks; above kTimingEnd the run ends.
+int32_t TimingSample(int32_t tick_count, int16_t R3, int16_t C) {
+  // Both products are formed as 32-bit integers; only the quotient is a double.
+  const int32_t elapsed = -kTickMs * tick_count;
+  const int32_t tau = static_cast<int32_t>(R3) * static_cast<int32_t>(C);
+  const double q = static_cast<double>(elapsed) / static_cast<double>(tau);
+  return 10 + RoundHalfEven(60.0 * (1.0 - std::exp(q)));
+}
+
+constexpr int32_t kTimingEnd = 44;
+
 void TimingBlock(CircuitModel& m, int16_t R3, int16_t C) {
   New(m.TraceUg) = m.TickCount < 4 ? 30 : 1;
   New(m.TraceUce1) = 10;
-  // Both products are formed as 32-bit integers; only the quotient is a double.
-  const int32_t elapsed = -kTickMs * m.TickCount;
-  const int32_t tau = static_cast<int32_t>(R3) * static_cast<int32_t>(C);
-  const double q = static_cast<double>(elapsed) / static_cast<double>(tau);
-  const int32_t v = 10 + RoundHalfEven(60.0 * (1.0 - std::exp(q)));
+  const int32_t v = TimingSample(m.TickCount, R3, C);
   New(m.TraceUC) = v;
   New(m.TraceUbe1) = 45 - v;
   New(m.TraceUce2) = 38;
-  if (v > 44) {
+  if (v > kTimingEnd) {
     m.CircuitState = StateRecovery;
     m.TickCount = 0;
   }
@@ -157,6 +164,17 @@ void Tick(CircuitModel& model, int16_t R3, int16_t C) {
   if (model.CircuitState == StateRecovery) {
     RecoveryBlock(model);
   }
+}
+
+int32_t TimingSwitchTick(int32_t tick_count, int16_t R3, int16_t C) {
+  // The sample rises towards 70 and passes 44 within about 0.9 R3*C; the bound only keeps a
+  // spinner position outside its range from looping for long.
+  constexpr int32_t kLongest = 100000;
+  int32_t tick = tick_count + 1;
+  while (tick < kLongest && TimingSample(tick, R3, C) <= kTimingEnd) {
+    ++tick;
+  }
+  return tick;
 }
 
 void DeriveIndicators(CircuitModel& model) {

@@ -73,6 +73,10 @@ void StopRun(CircuitModel& model);
 void Trigger(CircuitModel& model);
 // One 200 ms step with the spinner positions R3 (kOhm) and C (uF).
 void Tick(CircuitModel& model, int16_t R3, int16_t C);
+// The TickCount at which a timing run that has reached `tick_count` switches back to recovery,
+// if R3 and C stay as they are: the quasi-stable state then lasts that many ticks less
+// `tick_count` more. A trigger in the settled state starts at 0 (65 for 300 kOhm and 50 uF).
+int32_t TimingSwitchTick(int32_t tick_count, int16_t R3, int16_t C);
 // Derives the indicator levels from the newest samples of the tick just made.
 void DeriveIndicators(CircuitModel& model);
 

@@ -1,97 +1,118 @@
 #include "window/announcer.h"
 
-#include "window/pulse_length.h"
+#include "window/key_list.h"
+#include "window/spoken_units.h"
 
 namespace monostabil {
 namespace {
 
-// The circuit rests in its quasi-stable state from the first tick of a timing run on: the
-// trigger itself sets the state, but T1 goes off (and T2 is tinted) only with that tick.
-bool QuasiStable(const WindowState& s) {
-  return s.run != RunState::kStopped && s.circuit_state == StateTiming && s.t1_collector_level == 0;
-}
+using Said = std::vector<Announcement>;
 
-std::string PulseLength(const WindowState& s) {
-  return PulseLengthText(s.r3, s.c);
-}
-
-void AnnounceRun(const WindowState& before, const WindowState& now,
-                 std::vector<std::string>& said) {
+void AnnounceRun(const WindowState& before, const WindowState& now, Said& said) {
   if (before.run == now.run) {
     return;
   }
   if (now.run == RunState::kStopped) {
-    said.emplace_back("STOP: simulace zastavena, obvod je vypnut\u00fd.");
+    said.push_back({"STOP, obvod je vypnut\u00fd."});
   } else if (before.run == RunState::kStopped) {
-    said.emplace_back(
-        "START: simulace b\u011b\u017e\u00ed, obvod se zap\u00edn\u00e1 a C se nab\u00edj\u00ed.");
+    said.push_back({"START, obvod se zap\u00edn\u00e1 a C se nab\u00edj\u00ed."});
   } else if (now.run == RunState::kPaused) {
-    said.emplace_back("Simulace pozastavena.");
+    said.push_back({"Pozastaveno."});
   } else {
-    said.emplace_back("Simulace pokra\u010duje.");
+    said.push_back({"Simulace pokra\u010duje."});
   }
 }
 
-// Each press of the trigger between the two states. The model takes a trigger exactly while
-// C is fully charged, and the press itself leaves the charge as it was.
-void AnnounceTriggers(const WindowState& before, const WindowState& now,
-                      std::vector<std::string>& said) {
-  for (int press = before.trigger_presses; press < now.trigger_presses; ++press) {
-    if (now.run == RunState::kStopped) {
-      said.emplace_back("Impuls nem\u00e1 \u00fa\u010dinek: simulace neb\u011b\u017e\u00ed.");
-    } else if (now.fully_charged) {
-      said.emplace_back("Impuls p\u0159ijat.");
+// Each press of the trigger between the two states. The presses that started a pulse came
+// first: every later one found the pulse under way.
+void AnnounceTriggers(const WindowState& before, const WindowState& now, Said& said) {
+  const int started = now.pulses_started - before.pulses_started;
+  for (int press = 0; press < now.trigger_presses - before.trigger_presses; ++press) {
+    if (press < started) {
+      said.push_back({"Impuls p\u0159ijat."});
+    } else if (now.run == RunState::kStopped) {
+      said.push_back({"Impuls nem\u00e1 \u00fa\u010dinek: simulace neb\u011b\u017e\u00ed."});
+    } else if (now.circuit_state == StateTiming) {
+      said.push_back({"Impuls nep\u0159ijat: impuls pr\u00e1v\u011b prob\u00edh\u00e1."});
     } else {
-      said.emplace_back(
-          "Impuls nep\u0159ijat: kondenz\u00e1tor C se je\u0161t\u011b nab\u00edj\u00ed.");
+      said.push_back({"Impuls nep\u0159ijat: C se je\u0161t\u011b nab\u00edj\u00ed."});
     }
   }
 }
 
-void AnnounceValues(const WindowState& before, const WindowState& now,
-                    std::vector<std::string>& said) {
-  if (before.r3 != now.r3) {
-    said.push_back("R3 = " + ResistanceText(now.r3) + ", d\u00e9lka impulsu " + PulseLength(now) +
-                   ".");
+// A press that changed a spinner says its new value; one that changed nothing says why.
+// `quantity` is the value alone ("500 kiloohmů"), `value` with the estimate it gives.
+void AnnounceSpinner(const char* name, const SpinnerState& before, const SpinnerState& now,
+                     const std::string& quantity, const std::string& value, bool free, Topic topic,
+                     Said& said) {
+  if (before.value != now.value) {
+    said.push_back({std::string(name) + " " + value + ".", topic});
+    return;
   }
-  if (before.c != now.c) {
-    said.push_back("C = " + CapacitanceText(now.c) + ", d\u00e9lka impulsu " + PulseLength(now) +
-                   ".");
+  if (before.presses == now.presses) {
+    return;
+  }
+  if (!free) {
+    said.push_back({std::string(name) + " te\u010f nelze m\u011bnit, dokud se C znovu nenabije."});
+  } else if (now.value >= now.max) {
+    said.push_back({std::string(name) + " " + quantity + ", nejvy\u0161\u0161\u00ed hodnota."});
+  } else if (now.value <= now.min) {
+    said.push_back({std::string(name) + " " + quantity + ", nejni\u017e\u0161\u00ed hodnota."});
   }
 }
 
-void AnnounceCircuit(const WindowState& before, const WindowState& now,
-                     std::vector<std::string>& said) {
+void AnnounceCircuit(const WindowState& before, const WindowState& now, Said& said) {
   if (now.run == RunState::kStopped) {
     return;
   }
   if (!QuasiStable(before) && QuasiStable(now)) {
-    said.push_back(
-        "Obvod se p\u0159eklopil do kvazistabiln\u00edho stavu: T1 nevede, T2 vede, C se "
-        "p\u0159eb\u00edj\u00ed p\u0159es R3. Impuls potrv\u00e1 " +
-        PulseLength(now) + ".");
+    said.push_back({"P\u0159eklopeno: T2 vede, T1 nevede. Impuls potrv\u00e1 " +
+                    SpokenSeconds(static_cast<int64_t>(now.pulse_ticks_left) * kTickMs / 100) +
+                    "."});
   }
   if (QuasiStable(before) && now.circuit_state == StateRecovery) {
-    said.emplace_back(
-        "Konec impulsu: obvod se p\u0159eklopil zp\u011bt, T1 znovu vede, T2 se zav\u00edr\u00e1 a "
-        "C "
-        "se nab\u00edj\u00ed p\u0159es R4.");
+    said.push_back({"Konec impulsu: T1 vede, T2 nevede."});
   }
   if (!before.fully_charged && now.fully_charged) {
-    said.emplace_back(
-        "C je nabit\u00fd, obvod je ve stabiln\u00edm stavu: T1 vede, T2 nevede. Lze spustit "
-        "impuls.");
+    said.push_back({"C je nabit\u00fd, lze spustit impuls."});
+  }
+}
+
+// The window's list of keys as it appears: a title, then each key with its meaning on its own.
+void AnnounceKeyList(const WindowState& before, const WindowState& now, Said& said) {
+  if (before.help_showing == now.help_showing) {
+    return;
+  }
+  if (!now.help_showing) {
+    said.push_back({"Seznam kl\u00e1ves okna zav\u0159en."});
+    return;
+  }
+  said.push_back({"Kl\u00e1vesy okna:"});
+  for (const KeyRow& row : KeyListRows()) {
+    said.push_back({SpokenKeyRow(row) + "."});
   }
 }
 
 }  // namespace
 
-std::vector<std::string> Announcer::Take(const WindowState& now) {
-  std::vector<std::string> said;
+std::string SpokenR3Value(const WindowState& state) {
+  return SpokenKilohms(state.r3.value) + ", " + SpokenEstimate(state.r3.value, state.c.value);
+}
+
+std::string SpokenCValue(const WindowState& state) {
+  return SpokenMicrofarads(state.c.value) + ", " + SpokenEstimate(state.r3.value, state.c.value);
+}
+
+std::vector<Announcement> Announcer::Take(const WindowState& now) {
+  Said said;
   AnnounceRun(last_, now, said);
   AnnounceTriggers(last_, now, said);
-  AnnounceValues(last_, now, said);
+  AnnounceSpinner("R3", last_.r3, now.r3, SpokenKilohms(now.r3.value), SpokenR3Value(now),
+                  now.spinners_free, Topic::kR3Value, said);
+  AnnounceSpinner("C", last_.c, now.c, SpokenMicrofarads(now.c.value), SpokenCValue(now),
+                  now.spinners_free, Topic::kCValue, said);
   AnnounceCircuit(last_, now, said);
+  AnnounceKeyList(last_, now, said);
   last_ = now;
   return said;
 }

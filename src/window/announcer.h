@@ -1,9 +1,9 @@
 // What a listener should hear about the window, in Czech, at the moments that matter: START
-// and STOP, pause and going on, R3 or C changed, a trigger taken or ignored, the circuit
-// flipping into its quasi-stable state and back, and C charged again. It compares the window's
-// state before and after each event or tick, so it speaks when the window shows the change
-// (the flip with T2's tint, not with the press that caused it) and never merely because time
-// passed.
+// and STOP, pause and going on, R3 or C pressed, a trigger taken or refused, the circuit
+// flipping into its quasi-stable state and back, C charged again, the list of keys shown. It
+// compares the window's state before and after each event or tick, so it speaks when the
+// window shows the change (the flip with T2's tint, not with the press that caused it) and
+// never merely because time passed. Each text is short, the change first, units in words.
 #pragma once
 
 #include <string>
@@ -13,6 +13,17 @@
 
 namespace monostabil {
 
+// What a text is about. A spinner's new value is also spoken by a screen reader on the spin
+// button that changed it, so the page leaves that text out while the button has the focus.
+enum class Topic { kWindow, kR3Value, kCValue };
+
+struct Announcement {
+  std::string text;
+  Topic topic = Topic::kWindow;
+
+  bool operator==(const Announcement&) const = default;
+};
+
 class Announcer {
  public:
   // `first` is the state the window is in before anything is announced.
@@ -20,10 +31,14 @@ class Announcer {
 
   // The texts for what changed since the last call (or since `first`), in the order the
   // window shows them; none when nothing a listener needs to hear changed.
-  std::vector<std::string> Take(const WindowState& now);
+  std::vector<Announcement> Take(const WindowState& now);
 
  private:
   WindowState last_;
 };
+
+// What a spin button says as its value: "400 kiloohmů, tau krát ln 2 je 13,9 sekundy".
+std::string SpokenR3Value(const WindowState& state);
+std::string SpokenCValue(const WindowState& state);
 
 }  // namespace monostabil

@@ -3,31 +3,12 @@
 // paints nothing and takes no click.
 #include <algorithm>
 
+#include "window/key_list.h"
 #include "window/tform1.h"
 
 namespace monostabil {
 
 namespace {
-
-struct HelpRow {
-  const char* keys;
-  const char* action;
-};
-
-constexpr const char* kHelpTitle = "Ovl\u00e1d\u00e1n\u00ed kl\u00e1vesnic\u00ed";
-constexpr HelpRow kHelpRows[] = {
-    {"S", "START / STOP"},
-    {"I, mezern\u00edk, Enter", "impuls Ug"},
-    {"P, Pause", "pozastavit / pokra\u010dovat"},
-    {"K", "jeden krok p\u0159i pozastaven\u00ed"},
-    {"\u0161ipka nahoru / dol\u016f", "R3 v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"\u0161ipka vpravo / vlevo", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Page Up / Page Down", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Ctrl + plus / minus", "okno v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Ctrl + 0", "okno v m\u011b\u0159\u00edtku plochy"},
-    {"F11", "cel\u00e1 obrazovka, Esc ji ukon\u010d\u00ed"},
-    {"F1, ?", "tato n\u00e1pov\u011bda, Esc ji zav\u0159e"},
-};
 
 // Pale yellow, the colour of desktop tooltips, so the list reads as help laid over the window.
 constexpr Rgb kHelpColor{255, 255, 225};
@@ -61,11 +42,11 @@ void TForm1::BuildHelpPanel() {
     label->SetPointer(PointerInput::kPassesThrough);
     return HelpPanel->Add(std::move(label));
   };
-  TLabel* title = add_label(kHelpTitle, title_font);
+  TLabel* title = add_label(KeyListTitle(), title_font);
   std::vector<std::pair<TLabel*, TLabel*>> rows;
   int keys_width = 0;
   int actions_width = 0;
-  for (const HelpRow& row : kHelpRows) {
+  for (const KeyRow& row : KeyListRows()) {
     rows.emplace_back(add_label(row.keys, title_font), add_label(row.action, text_font));
     keys_width = std::max(keys_width, rows.back().first->Width());
     actions_width = std::max(actions_width, rows.back().second->Width());

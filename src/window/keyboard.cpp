@@ -15,18 +15,18 @@ bool TForm1::FormKeyDown(Key key) {
       Button5Click();
       return true;
     case Key::kUp:
-      UpDown1->ClickArrow(UpDownButton::btNext);
+      SpinnerArrow(*UpDown1, UpDownButton::btNext);
       return true;
     case Key::kDown:
-      UpDown1->ClickArrow(UpDownButton::btPrev);
+      SpinnerArrow(*UpDown1, UpDownButton::btPrev);
       return true;
     case Key::kRight:
     case Key::kPageUp:
-      UpDown2->ClickArrow(UpDownButton::btNext);
+      SpinnerArrow(*UpDown2, UpDownButton::btNext);
       return true;
     case Key::kLeft:
     case Key::kPageDown:
-      UpDown2->ClickArrow(UpDownButton::btPrev);
+      SpinnerArrow(*UpDown2, UpDownButton::btPrev);
       return true;
     case Key::kLetterP:
     case Key::kPause:

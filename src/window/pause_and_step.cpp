@@ -12,13 +12,11 @@ void TForm1::PauseClick() {
     LeavePause();
     // The next tick comes one whole interval after going on.
     Timer1->SetEnabled(true);
-    RunStateChanged();
   } else if (Timer1->Enabled()) {
     Timer1->SetEnabled(false);
     paused_ = true;
     SetCaption(kPausedCaption);
     ApplyPausedSpinnerLock();
-    RunStateChanged();
   }
 }
 
@@ -34,12 +32,6 @@ RunState TForm1::GetRunState() const {
     return RunState::kPaused;
   }
   return Timer1->Enabled() ? RunState::kRunning : RunState::kStopped;
-}
-
-void TForm1::RunStateChanged() {
-  if (OnRunStateChange) {
-    OnRunStateChange(GetRunState());
-  }
 }
 
 void TForm1::LeavePause() {

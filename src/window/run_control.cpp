@@ -32,7 +32,6 @@ void TForm1::Panel2Click() {
     // The paint areas are not repainted: the last traces stay until the window is uncovered
     // or the next START.
   }
-  RunStateChanged();
 }
 
 void TForm1::cas() {

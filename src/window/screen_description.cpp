@@ -1,5 +1,6 @@
 #include "window/screen_description.h"
 
+#include "window/spoken_units.h"
 #include "window/window_state.h"
 
 namespace monostabil {
@@ -36,7 +37,7 @@ std::string Capacitor(const TForm1& form, const WindowState& state) {
   const char* plate = ind.Image62->Visible()   ? ", plus u lev\u00e9 desky"
                       : ind.Image63->Visible() ? ", plus u prav\u00e9 desky"
                                                : "";
-  const std::string charge = " (nabit\u00ed " + std::to_string(percent) + " %" + plate + ")";
+  const std::string charge = " (nabit\u00ed " + std::to_string(percent) + " procent" + plate + ")";
   if (state.run == RunState::kStopped) {
     return "Kondenz\u00e1tor C je vybit\u00fd.";
   }
@@ -56,13 +57,15 @@ std::string DescribeScreen(const TForm1& form) {
   std::string text;
   switch (state.run) {
     case RunState::kStopped:
-      text = "Nyn\u00ed: simulace je zastaven\u00e1, START ji spust\u00ed.";
+      text =
+          "Stav p\u0159i otev\u0159en\u00ed popisu: simulace je zastaven\u00e1, START ji "
+          "spust\u00ed.";
       break;
     case RunState::kRunning:
-      text = "Nyn\u00ed: simulace b\u011b\u017e\u00ed.";
+      text = "Stav p\u0159i otev\u0159en\u00ed popisu: simulace b\u011b\u017e\u00ed.";
       break;
     case RunState::kPaused:
-      text = "Nyn\u00ed: simulace je pozastaven\u00e1.";
+      text = "Stav p\u0159i otev\u0159en\u00ed popisu: simulace je pozastaven\u00e1.";
       break;
   }
   // Appended piece by piece: g++ 12 warns falsely of overlapping copies in `" " + string`.
@@ -75,8 +78,8 @@ std::string DescribeScreen(const TForm1& form) {
   text += std::string(" Ru\u010dka lev\u00e9ho voltmetru stoj\u00ed ") +
           NeedlePlace(NeedleOf(form.indicators.left)) + ", prav\u00e9ho " +
           NeedlePlace(NeedleOf(form.indicators.right)) + ".";
-  text += " R3 = " + ResistanceText(state.r3) + ", C = " + CapacitanceText(state.c) +
-          ", d\u00e9lka impulsu " + form.Label11->Caption() + ".";
+  text += " R3 je " + SpokenKilohms(state.r3.value) + ", C je " + SpokenMicrofarads(state.c.value) +
+          ". " + SpokenPulseLength(state.r3.value, state.c.value) + ".";
   if (!state.spinners_free) {
     text += " R3 a C te\u010f nelze m\u011bnit, dokud se C znovu nenabije.";
   }

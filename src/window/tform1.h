@@ -62,10 +62,16 @@ class TForm1 : public TForm {
   bool Running() const { return Timer1->Enabled() || paused_; }
   bool Paused() const { return paused_; }
   RunState GetRunState() const;
-  // Told the new state whenever START/STOP or the pause changes it.
-  std::function<void(RunState)> OnRunStateChange;
-  // How often the trigger was pressed, taken or not: what is said about a press compares it.
+  // How often the trigger was pressed, taken or not, and how many of those presses started a
+  // pulse: what is said about a press compares them.
   int TriggerPresses() const { return trigger_presses_; }
+  int PulsesStarted() const { return pulses_started_; }
+  // One arrow of a spinner pressed by a key or a page control: a click on it, counted, so that
+  // a press that changes nothing (at a limit, or on a hidden spinner) can be told too.
+  void SpinnerArrow(TUpDown& spinner, UpDownButton arrow);
+  int SpinnerPresses(const TUpDown& spinner) const {
+    return &spinner == UpDown1 ? r3_presses_ : c_presses_;
+  }
 
   // Controls, by the names the rest of the program knows them by.
   TPanel* Panel3 = nullptr;
@@ -113,7 +119,6 @@ class TForm1 : public TForm {
   void BuildControls(FontProvider& fonts, const Artwork& artwork);
   void BuildHelpPanel();
   void LeavePause();
-  void RunStateChanged();
   void ShowPulseLength();
   void ApplySpinnerLock();
   void ApplyPausedSpinnerLock();
@@ -124,6 +129,9 @@ class TForm1 : public TForm {
   CircuitModel model_;
   bool paused_ = false;
   int trigger_presses_ = 0;
+  int pulses_started_ = 0;
+  int r3_presses_ = 0;
+  int c_presses_ = 0;
   FontProvider* fonts_;  // for the list of keys
   std::unique_ptr<Oscillograms> oscillograms_;
 };

@@ -6,7 +6,13 @@ namespace monostabil {
 
 void TForm1::Button5Click() {
   ++trigger_presses_;
+  // A press starts a pulse when it takes the circuit into its timing state; one that finds a
+  // pulse already under way only marks the base of T1 again.
+  const bool timing = model_.CircuitState == StateTiming;
   Trigger(model_);
+  if (!timing && model_.CircuitState == StateTiming) {
+    ++pulses_started_;
+  }
   // A running window shows the pulse with its next tick; a paused one has no next tick to
   // wait for, so it shows at once the pulse reaching T1's base on the Ube1 trace, and locks the
   // arrows on the pulse now under way. The switching itself (T1 off, T2 on, the timing
@@ -16,6 +22,11 @@ void TForm1::Button5Click() {
     RepaintTraces();
     ApplyPausedSpinnerLock();
   }
+}
+
+void TForm1::SpinnerArrow(TUpDown& spinner, UpDownButton arrow) {
+  ++(&spinner == UpDown1 ? r3_presses_ : c_presses_);
+  spinner.ClickArrow(arrow);
 }
 
 void TForm1::UpDown1Click(UpDownButton) {

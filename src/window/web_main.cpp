@@ -3,9 +3,9 @@
 // others hand over the picture's pointer and key events as the browser names them, say when
 // the page lost the pointer, the keyboard or its visibility, serve the page's pause button and
 // its own controls, and tell what is to be said. The module tells the page what it shows:
-// Module.onFrame the changed rectangles, Module.onCaption the window's caption,
-// Module.onRunState "stopped", "running" or "paused", and after every settle of the window
-// Module.onWindowState the controls' state and the announcements, when they changed.
+// Module.onFrame the changed rectangles, Module.onCaption the window's caption, and after every
+// settle of the window Module.onWindowState the run state, the controls and the announcements,
+// when they changed.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/web/web_host.h"
 #include "toolkit/atlas/atlas_font_provider.h"
@@ -20,46 +22,87 @@
 #include "window/announcer.h"
 #include "window/program.h"
 #include "window/screen_description.h"
+#include "window/spoken_units.h"
 #include "window/window_state.h"
 
 namespace monostabil {
 namespace {
 
-// clang-format off
-EM_JS(void, PutRunState, (const char* state), {
-  if (Module['onRunState']) Module['onRunState'](UTF8ToString(state));
-});
-// clang-format on
-
 // ---- What the page shows besides the picture ----
 //
 // The page offers the window's controls as real HTML controls, each calling the handler a click
-// on the window's control calls. After every settle of the window the page is handed the
-// window's state (Module.onWindowState) whenever that, or something to be said, changed.
+// on the window's control calls. After every settle of the window the page is handed one object
+// (Module.onWindowState, as JSON) whenever the window's state, or something to be said, changed:
+// the run state, the controls' names and values as shown and as spoken, and the announcements.
 
 // clang-format off
-EM_JS(void, PushWindowState, (const char* run, const char* start_stop, int spinners_free,
-                              int r3, int r3_min, int r3_max, int r3_step, const char* r3_text,
-                              int c, int c_min, int c_max, int c_step, const char* c_text,
-                              const char* pulse_length, const char* said), {
-  if (typeof Module['onWindowState'] !== 'function') return;
-  const spinner = (now, min, max, step, text) => ({ now, min, max, step,
-                                                    text: UTF8ToString(text) });
-  Module['onWindowState']({
-    run: UTF8ToString(run),
-    startStop: UTF8ToString(start_stop),
-    spinnersFree: spinners_free !== 0,
-    r3: spinner(r3, r3_min, r3_max, r3_step, r3_text),
-    c: spinner(c, c_min, c_max, c_step, c_text),
-    pulseLength: UTF8ToString(pulse_length),
-    said: UTF8ToString(said).split('\n').filter((text) => text.length > 0),
-  });
-});
-
-EM_JS(void, PushDescription, (const char* text), {
-  if (typeof Module['onDescription'] === 'function') Module['onDescription'](UTF8ToString(text));
+EM_JS(void, PushWindowState, (const char* json), {
+  if (typeof Module['onWindowState'] === 'function') {
+    Module['onWindowState'](JSON.parse(UTF8ToString(json)));
+  }
 });
 // clang-format on
+
+// A JSON string: quotes, backslashes and control characters escaped, UTF-8 kept as it is.
+std::string Json(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Json(int value) {
+  return std::to_string(value);
+}
+
+std::string SpinnerJson(const SpinnerState& spinner, const std::string& text,
+                        const std::string& spoken) {
+  return "{\"now\":" + Json(spinner.value) + ",\"min\":" + Json(spinner.min) +
+         ",\"max\":" + Json(spinner.max) + ",\"text\":" + Json(text) +
+         ",\"spoken\":" + Json(spoken) + "}";
+}
+
+// Which spin button already speaks an announcement as its own value ("" for none).
+const char* SpokenBy(Topic topic) {
+  switch (topic) {
+    case Topic::kR3Value:
+      return "r3";
+    case Topic::kCValue:
+      return "c";
+    case Topic::kWindow:
+      return "";
+  }
+  return "";
+}
+
+std::string WindowStateJson(const TForm1& form, const WindowState& now,
+                            const std::vector<Announcement>& said) {
+  std::string texts;
+  for (const Announcement& a : said) {
+    texts += (texts.empty() ? "" : ",") + std::string("{\"text\":") + Json(a.text) +
+             ",\"spokenBy\":" + Json(SpokenBy(a.topic)) + "}";
+  }
+  return "{\"run\":" + Json(RunStateName(now.run)) +
+         ",\"startStop\":" + Json(form.Panel2->Caption()) +
+         ",\"spinnersFree\":" + (now.spinners_free ? "true" : "false") +
+         ",\"r3\":" + SpinnerJson(now.r3, ResistanceText(now.r3.value), SpokenR3Value(now)) +
+         ",\"c\":" + SpinnerJson(now.c, CapacitanceText(now.c.value), SpokenCValue(now)) +
+         ",\"pulse\":{\"text\":" + Json(form.Label11->Caption()) +
+         ",\"spoken\":" + Json(SpokenPulseLength(now.r3.value, now.c.value)) + "}" + ",\"said\":[" +
+         texts + "]}";
+}
 
 // What the page was last told (nothing yet, at first), and the announcer that compares the
 // window with it.
@@ -73,21 +116,12 @@ struct PageNarration {
 // first time).
 void TellPage(const TForm1& form, PageNarration& narration) {
   const WindowState now = ReadWindowState(form);
-  std::string said;
-  for (const std::string& text : narration.announcer.Take(now)) {
-    said += text + "\n";
-  }
+  const std::vector<Announcement> said = narration.announcer.Take(now);
   if (now == narration.shown && said.empty()) {
     return;
   }
   narration.shown = now;
-  const TUpDown& r3 = *form.UpDown1;
-  const TUpDown& c = *form.UpDown2;
-  PushWindowState(RunStateName(now.run), form.Panel2->Caption().c_str(), now.spinners_free ? 1 : 0,
-                  r3.Position(), r3.Min(), r3.Max(), r3.Increment(),
-                  ResistanceText(r3.Position()).c_str(), c.Position(), c.Min(), c.Max(),
-                  c.Increment(), CapacitanceText(c.Position()).c_str(),
-                  form.Label11->Caption().c_str(), said.c_str());
+  PushWindowState(WindowStateJson(form, now, said).c_str());
 }
 
 // Everything the window needs, alive for as long as the page: the program first, as the window
@@ -123,10 +157,10 @@ void Act(Action action) {
   }
 }
 
-// One step of a spinner, as a click on its upper (up != 0) or lower arrow.
+// One step of a spinner, as a press on its upper (up != 0) or lower arrow.
 void Spin(TUpDown* TForm1::*spinner, int up) {
   Act([spinner, up](TForm1& form) {
-    (form.*spinner)->ClickArrow(up ? UpDownButton::btNext : UpDownButton::btPrev);
+    form.SpinnerArrow(*(form.*spinner), up ? UpDownButton::btNext : UpDownButton::btPrev);
   });
 }
 
@@ -153,9 +187,6 @@ EMSCRIPTEN_KEEPALIVE int monostabil_open() {
     return 0;
   }
   Opened() = std::make_unique<WebProgram>(std::move(fonts));
-  TForm1& form = *Opened()->form;
-  form.OnRunStateChange = [](RunState state) { PutRunState(RunStateName(state)); };
-  PutRunState(RunStateName(form.GetRunState()));
   Host()->OnSettled = [] { TellPage(*Opened()->form, Opened()->narration); };
   Host()->Show();
   return 1;
@@ -262,11 +293,12 @@ EMSCRIPTEN_KEEPALIVE void monostabil_step() {
   monostabil::Act([](monostabil::TForm1& form) { form.StepClick(); });
 }
 
-// Hands the page the description of what the window shows now (Module.onDescription).
-EMSCRIPTEN_KEEPALIVE void monostabil_describe() {
-  if (monostabil::Opened()) {
-    monostabil::PushDescription(monostabil::DescribeScreen(*monostabil::Opened()->form).c_str());
-  }
+// The description of what the window shows now; empty before the window is open. The text
+// lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* monostabil_describe() {
+  static std::string text;
+  text = monostabil::Opened() ? monostabil::DescribeScreen(*monostabil::Opened()->form) : "";
+  return text.c_str();
 }
 
 }  // extern "C"

@@ -1,6 +1,13 @@
 #include "window/window_state.h"
 
 namespace monostabil {
+namespace {
+
+SpinnerState ReadSpinner(const TUpDown& spinner, int presses) {
+  return SpinnerState{spinner.Position(), spinner.Min(), spinner.Max(), presses};
+}
+
+}  // namespace
 
 WindowState ReadWindowState(const TForm1& form) {
   const CircuitModel& model = form.Model();
@@ -9,11 +16,22 @@ WindowState ReadWindowState(const TForm1& form) {
   state.circuit_state = model.CircuitState;
   state.fully_charged = FullyCharged(model);
   state.t1_collector_level = model.IndicatorLevels.T1CollectorLevel;
-  state.r3 = form.UpDown1->Position();
-  state.c = form.UpDown2->Position();
+  state.r3 = ReadSpinner(*form.UpDown1, form.SpinnerPresses(*form.UpDown1));
+  state.c = ReadSpinner(*form.UpDown2, form.SpinnerPresses(*form.UpDown2));
   state.spinners_free = form.UpDown1->Visible() && form.UpDown2->Visible();
   state.trigger_presses = form.TriggerPresses();
+  state.pulses_started = form.PulsesStarted();
+  if (state.run != RunState::kStopped && model.CircuitState == StateTiming) {
+    state.pulse_ticks_left =
+        TimingSwitchTick(model.TickCount, state.r3.value, state.c.value) - model.TickCount;
+  }
+  state.help_showing = form.HelpShowing();
   return state;
+}
+
+bool QuasiStable(const WindowState& state) {
+  return state.run != RunState::kStopped && state.circuit_state == StateTiming &&
+         state.t1_collector_level == 0;
 }
 
 const char* RunStateName(RunState run) {

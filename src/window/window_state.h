@@ -1,6 +1,6 @@
 // What the window shows of the circuit and its controls at one moment, read from the model and
 // the window's controls (never from pixels): the page's own controls follow it, and the spoken
-// announcements compare two of them.
+// announcements and the description are made from it.
 #pragma once
 
 #include <cstdint>
@@ -10,27 +10,47 @@
 
 namespace monostabil {
 
+// A spinner's value, its limits and how often its arrows were pressed by a key or a page
+// control, changed or not (so a press at a limit, which changes nothing, can still be told).
+struct SpinnerState {
+  int16_t value = 0;
+  int16_t min = 0;
+  int16_t max = 0;
+  int presses = 0;
+
+  bool operator==(const SpinnerState&) const = default;
+};
+
 struct WindowState {
   RunState run = RunState::kStopped;
   int32_t circuit_state = StatePowerUp;
   bool fully_charged = false;
   // T1's collector current of the last tick: T1 conducts while its level is not 0.
   int32_t t1_collector_level = 0;
-  int16_t r3 = 0;  // kOhm
-  int16_t c = 0;   // uF
+  SpinnerState r3;  // kOhm
+  SpinnerState c;   // uF
   bool spinners_free = false;
   int trigger_presses = 0;
+  // Presses of the trigger that started a pulse: one that comes while C is still charging, or
+  // while a pulse already runs, starts none.
+  int pulses_started = 0;
+  // Ticks until the running pulse ends, as the model will run it; 0 outside a pulse.
+  int32_t pulse_ticks_left = 0;
+  bool help_showing = false;
 
   bool operator==(const WindowState&) const = default;
 };
 
 WindowState ReadWindowState(const TForm1& form);
 
+// The circuit rests in its quasi-stable state from the first tick of a timing run on: the
+// trigger itself sets the state, but T1 goes off (and T2 is tinted) only with that tick.
+bool QuasiStable(const WindowState& state);
+
 // The run state's name for the page: "stopped", "running" or "paused".
 const char* RunStateName(RunState run);
 
-// The spinners' values as they are spoken and shown beside the page's controls: "300 kΩ",
-// "50 µF".
+// The spinners' values as the page shows them beside its controls: "300 kΩ", "50 µF".
 std::string ResistanceText(int16_t kilohms);
 std::string CapacitanceText(int16_t microfarads);
 

@@ -110,6 +110,10 @@ TEST(TimingRunTest, SwitchesBackInTheTickSetByR3TimesC) {
       }
     }
     EXPECT_EQ(first_recovery_tick, row.switching_tick);
+    // Foretold before the run, and from any tick of it, as the run then keeps it.
+    EXPECT_EQ(TimingSwitchTick(0, row.spinners.r3, row.spinners.c), row.switching_tick);
+    EXPECT_EQ(TimingSwitchTick(row.switching_tick / 2, row.spinners.r3, row.spinners.c),
+              row.switching_tick);
 
     // The switching tick ends with the first recovery samples, all at TickCount 0.
     const TickRecord& switching = run[row.switching_tick];

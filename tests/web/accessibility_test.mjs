@@ -33,6 +33,8 @@ const kPhone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625
                  hasTouch: true };
 const kTablet = { viewport: { width: 1024, height: 768 }, hasTouch: true };
 const kDesktop = { viewport: { width: 1280, height: 800 } };
+// A small phone at one device pixel per CSS pixel, where 1:1 is larger than the screen.
+const kSmall = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1, hasTouch: true };
 
 function Options() {
   const options = { chromium: '/usr/bin/chromium' };
@@ -148,7 +150,8 @@ async function Tree(page) {
 
 // Every control of the window as a screen reader finds it, in each state of a run. (This
 // chromium's tree gives a spin button's number as its value and its aria-valuetext as an empty
-// "valuetext" whatever the page says, so the spoken value, "300 kΩ", is read from the element.)
+// "valuetext" whatever the page says, so the spoken value, "300 kiloohmů, …", is read from the
+// element.)
 async function TreeSection(browser, url, errors) {
   const page = await OpenStill(browser, url, kDesktop, errors);
   const expect = async (label, wanted) => {
@@ -168,16 +171,19 @@ async function TreeSection(browser, url, errors) {
     { role: 'region', name: 'Ovládání obvodu' },
     { role: 'button', name: 'R3 větší' }, { role: 'button', name: 'C menší' },
     { role: 'button', name: 'Popis' }, { role: 'button', name: 'Popisky' },
-    { role: 'button', name: 'Klávesy' }, { role: 'status', name: '' },
+    { role: 'button', name: 'Klávesy' }, { role: 'button', name: 'Zopakovat hlášení' },
+    { role: 'status', name: '' },
   ];
-  const image = (await Tree(page)).find((n) => n.role === 'image');
-  Check(image?.name.startsWith('Monostabilní obvod') && image.name.includes('vlevo od obrázku'),
-        `the picture is an image whose name says where the controls are ("${image?.name}")`);
+  const image = (await Tree(page)).find((n) => n.role === 'application');
+  Check(image?.name.startsWith('Monostabilní obvod') && image.name.includes('vlevo od obrázku') &&
+        image.name.includes('S start a stop') && image.name.includes('režimu aplikace'),
+        'the picture is an application whose name says its keys, that a screen reader passes ' +
+        `them on there, and where the controls are ("${image?.name}")`);
   await expect('stopped', [...always,
     { role: 'button', name: 'START', disabled: false },
     { role: 'button', name: 'impuls', disabled: true },
-    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kΩ', disabled: false },
-    { role: 'spinbutton', name: 'C', value: 50, text: '50 µF', disabled: false },
+    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kiloohmů, tau krát ln 2 je 10,4 sekundy', disabled: false },
+    { role: 'spinbutton', name: 'C', value: 50, text: '50 mikrofaradů, tau krát ln 2 je 10,4 sekundy', disabled: false },
     { role: 'button', name: 'Pozastavit', disabled: true },
     { role: 'button', name: 'Krok', disabled: true }]);
   await page.click('#start-stop');
@@ -185,23 +191,29 @@ async function TreeSection(browser, url, errors) {
   await expect('running and settled', [...always,
     { role: 'button', name: 'STOP', disabled: false },
     { role: 'button', name: 'impuls', disabled: false },
-    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kΩ', disabled: false },
+    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kiloohmů, tau krát ln 2 je 10,4 sekundy', disabled: false },
     { role: 'button', name: 'Pozastavit', disabled: false },
     { role: 'button', name: 'Krok', disabled: true }]);
   await page.click('#trigger');
   await Ticks(page, 2);
   await expect('in a pulse (the spinners hidden in the window)', [
-    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kΩ', disabled: true },
-    { role: 'spinbutton', name: 'C', value: 50, text: '50 µF', disabled: true },
+    { role: 'spinbutton', name: 'R3', value: 300, text: '300 kiloohmů, tau krát ln 2 je 10,4 sekundy', disabled: true },
+    { role: 'spinbutton', name: 'C', value: 50, text: '50 mikrofaradů, tau krát ln 2 je 10,4 sekundy', disabled: true },
     { role: 'button', name: 'R3 větší', disabled: true }]);
   await page.click('#pause');
   await expect('paused', [
     { role: 'button', name: 'STOP', disabled: false },
     { role: 'button', name: 'Pozastaveno – pokračovat', disabled: false },
     { role: 'button', name: 'Krok', disabled: false }]);
-  const pulse = await page.evaluate(() => document.getElementById('pulse').textContent);
-  Check(/Délka\s+impulsu 10,4 s/.test(pulse.replace(/τ·ln2 =/, '')),
-        `the pulse length is told as text ("${pulse.replace(/\s+/g, ' ').trim()}")`);
+  const pulse = await page.evaluate(() => {
+    const output = document.getElementById('pulse');
+    return { spoken: document.getElementById('pulse-spoken').textContent,
+             focusable: output.tabIndex === 0, live: output.getAttribute('aria-live') };
+  });
+  Check(pulse.spoken === 'Délka impulsu: odhad tau krát ln 2 je 10,4 sekundy, v simulaci ' +
+        '12,8 sekundy' && pulse.focusable && pulse.live === 'off',
+        'the pulse length is a focusable output read in words, the estimate named and the ' +
+        `simulated length beside it, and not a live region ("${pulse.spoken}")`);
   await page.context().close();
 }
 
@@ -284,7 +296,9 @@ async function KeyboardSection(browser, url, desktop, errors) {
   const order = [];
   const unmarked = [];
   await keys.focus('#screen');
-  for (let i = 0; i < 8; ++i) {
+  const wanted = ['start-stop', 'r3', 'c', 'pulse', 'exact-size', 'full-screen', 'describe',
+                  'captions', 'repeat', 'keys-help'];
+  for (let i = 0; i < wanted.length; ++i) {
     await keys.keyboard.press('Tab');
     const { id, marked } = await keys.evaluate(() => {
       const style = getComputedStyle(document.activeElement);
@@ -294,8 +308,6 @@ async function KeyboardSection(browser, url, desktop, errors) {
     order.push(id);
     if (!marked) unmarked.push(id);
   }
-  const wanted = ['start-stop', 'r3', 'c', 'exact-size', 'full-screen', 'describe', 'captions',
-                  'keys-help'];
   Check(order.join() === wanted.join() && unmarked.length === 0,
         `Tab goes from the picture through the controls in order, each showing its focus ` +
         `(${order.join(', ')}; no outline: ${unmarked.join(', ')})`);
@@ -343,7 +355,7 @@ async function SaidSection(browser, url, errors) {
     if (text.startsWith('C je nabitý') && !now.full) {
       mismatches.push(`${tick} charged, bar not full`);
     }
-    if (text.startsWith('Obvod se překlopil') && !(now.t2 && !before.t2 && !now.t1)) {
+    if (text.startsWith('Překlopeno') && !(now.t2 && !before.t2 && !now.t1)) {
       mismatches.push(`${tick} flip without T2's tint`);
     }
     if (text.startsWith('Konec impulsu') && !(now.t1 && !before.t1)) {
@@ -355,24 +367,50 @@ async function SaidSection(browser, url, errors) {
   const taken = await NewTexts(page);
   Check(taken.join() === 'Impuls přijat.', `the trigger is answered at once ("${taken}")`);
   await runTicks(75, agree);
-  const said = log.map((line) => line.replace(/:.*?(překlopil do|Konec|C je nabitý).*/, ': $1'));
-  Check(said.join(' | ') === '5: C je nabitý | 9: překlopil do | 73: Konec | 78: C je nabitý',
+  const said = log.map((line) => line.replace(/:.*?(Překlopeno|Konec|C je nabitý).*/, ': $1'));
+  Check(said.join(' | ') === '5: C je nabitý | 9: Překlopeno | 73: Konec | 78: C je nabitý',
         `power-up, the flip, its end and C charged are said in the ticks that show them, ` +
         `nothing else (${said.join(' | ')})`);
   Check(mismatches.length === 0 && silentTicks.length === 83 - 4,
         `each text comes with the picture's change (${mismatches.join('; ')})`);
-  // The caption shows the last text under the picture.
+  // The caption shows the last text under the picture; screen readers, which heard it in the
+  // live region, do not see it.
   const caption = await page.evaluate(() => {
-    const said = document.getElementById('said');
-    const box = said.getBoundingClientRect();
+    const shown = document.getElementById('caption');
+    const box = shown.getBoundingClientRect();
     const picture = document.getElementById('screen').getBoundingClientRect();
-    return { text: said.lastElementChild?.textContent, shown: box.height > 0 &&
-             box.top >= picture.bottom && box.bottom <= innerHeight,
-             visible: [...said.children].filter((p) => p.getBoundingClientRect().height > 0)
-               .length };
+    return { text: shown.textContent, hidden: shown.getAttribute('aria-hidden'),
+             shown: box.height > 0 && box.top >= picture.bottom && box.bottom <= innerHeight };
   });
-  Check(caption.shown && caption.visible === 1 && caption.text.startsWith('C je nabitý'),
+  Check(caption.shown && caption.hidden === 'true' && caption.text.startsWith('C je nabitý'),
         `"Popisky" shows the last text under the picture ("${caption.text}")`);
+  // Switching the caption off says nothing again; R (or "Zopakovat hlášení") does, once.
+  await page.click('#captions');
+  const afterCaptions = await NewTexts(page);
+  await page.focus('#screen');
+  await page.keyboard.press('r');
+  const repeated = await NewTexts(page);
+  await page.click('#repeat');
+  const repeatedByButton = await NewTexts(page);
+  Check(afterCaptions.length === 0 && repeated.join() === 'C je nabitý, lze spustit impuls.' &&
+        repeatedByButton.join() === repeated.join(),
+        `the caption off says nothing (${afterCaptions.join(' | ')}); R and the repeat button ` +
+        `say the latest text again (${repeated.join(' | ')}; ${repeatedByButton.join(' | ')})`);
+  // A spin button's new value is spoken by the spin button, not again by the live region; at a
+  // limit the live region says the value and that it is the highest.
+  await page.focus('#r3');
+  await page.keyboard.press('ArrowUp');
+  const byButton = await NewTexts(page);
+  const valueText = await page.evaluate(() =>
+    document.getElementById('r3').getAttribute('aria-valuetext'));
+  await page.keyboard.press('ArrowUp');
+  await NewTexts(page);
+  await page.keyboard.press('ArrowUp');
+  const atLimit = await NewTexts(page);
+  Check(byButton.length === 0 && valueText === '400 kiloohmů, tau krát ln 2 je 13,9 sekundy' &&
+        atLimit.join() === 'R3 500 kiloohmů, nejvyšší hodnota.',
+        `one utterance per press on R3 ("${valueText}"; live region: ${byButton.join(' | ')}), ` +
+        `the value at the limit (${atLimit.join(' | ')})`);
   await page.context().close();
 }
 
@@ -380,8 +418,11 @@ async function SaidSection(browser, url, errors) {
 
 async function SizesSection(browser, url, errors) {
   for (const [label, options] of [['412 x 915', kPhone], ['1024 x 768', kTablet],
-                                  ['1920 x 1080', { viewport: { width: 1920, height: 1080 } }]]) {
+                                  ['1920 x 1080', { viewport: { width: 1920, height: 1080 } }],
+                                  ['360 x 640 at 1:1', kSmall]]) {
+    const exact = label.endsWith('1:1');
     const page = await OpenStill(browser, url, options, errors);
+    if (exact) await page.click('#exact-size');
     for (const captions of [false, true]) {
       if (captions) await page.tap('#captions').catch(() => page.click('#captions'));
       const layout = await page.evaluate(() => {
@@ -389,17 +430,20 @@ async function SizesSection(browser, url, errors) {
         const targets = [...document.querySelectorAll('button, [role="spinbutton"]')]
           .filter((e) => e.getClientRects().length > 0 && !e.closest('[hidden]'))
           .map((e) => ({ id: e.id || e.getAttribute('aria-label') || e.textContent.trim(),
-                         ...box(e) }));
+                         toolbar: e.closest('#toolbar') !== null, ...box(e) }));
         return { targets, picture: box(document.getElementById('screen')),
-                 said: box(document.getElementById('said')),
+                 caption: box(document.getElementById('caption')),
                  pulse: box(document.getElementById('pulse')),
                  width: innerWidth, height: innerHeight };
       });
       const small = layout.targets.filter((t) => t.width < kMinTarget - 0.01 ||
                                                  t.height < kMinTarget - 0.01);
-      const boxes = [...layout.targets, { id: 'picture', ...layout.picture },
-                     { id: 'pulse length', ...layout.pulse }];
-      if (captions) boxes.push({ id: 'caption', ...layout.said });
+      // At 1:1 on a small screen the picture and the controls under it scroll; the toolbar
+      // stays on the screen beside them.
+      const boxes = exact ? layout.targets.filter((t) => t.toolbar)
+        : [...layout.targets, { id: 'picture', ...layout.picture },
+           { id: 'pulse length', ...layout.pulse }];
+      if (captions && !exact) boxes.push({ id: 'caption', ...layout.caption });
       const overlapping = [];
       for (let i = 0; i < boxes.length; ++i) {
         for (let j = i + 1; j < boxes.length; ++j) {
@@ -414,7 +458,7 @@ async function SizesSection(browser, url, errors) {
                                           b.bottom > layout.height + 0.5);
       const smallest = layout.targets.reduce((m, t) => Math.min(m, t.width, t.height), Infinity);
       Check(small.length === 0 && overlapping.length === 0 && outside.length === 0 &&
-            layout.targets.length >= 15,
+            layout.targets.length >= 16 && (!exact || boxes.length === 8),
             `${label}${captions ? ' with the caption' : ''}: ${layout.targets.length} controls, ` +
             `each at least ${kMinTarget} x ${kMinTarget} CSS px (smallest ` +
             `${smallest.toFixed(1)}), none ` +
@@ -424,7 +468,7 @@ async function SizesSection(browser, url, errors) {
             `${small.map((t) => t.id).join(', ')}; overlapping: ${overlapping.join(', ')}; ` +
             `off the screen: ${outside.map((b) => b.id).join(', ')})`);
     }
-    const narrow = label === '412 x 915';
+    const narrow = label === '412 x 915' || exact;
     const placed = await page.evaluate(() => {
       const controls = document.getElementById('controls').getBoundingClientRect();
       const picture = document.getElementById('screen').getBoundingClientRect();
@@ -453,19 +497,38 @@ async function DescriptionSection(browser, url, errors) {
   });
   Check(shown.open && shown.focused && shown.expanded === 'true' && shown.height > 100 &&
         ['schéma', 'voltmetr', 'sloupek', 'Ug', 'UC', 'Ube1', 'Uce1', 'Uce2', 'T1 vede, T2 nevede',
-         'na nule, pravého na Ucc', '10,4 s'].every((part) => shown.text.includes(part)),
+         'na nule, pravého na Ucc', '10,4 sekundy', 'Stav při otevření popisu']
+          .every((part) => shown.text.includes(part)),
         `the key O shows the description of the running circuit and moves the focus to it ` +
         `("${shown.text.slice(-160)}")`);
   await page.keyboard.press('Escape');
   const closed = await page.evaluate(() => ({
     hidden: document.getElementById('description').hidden,
     focus: document.activeElement.id }));
-  Check(closed.hidden && closed.focus === 'describe',
-        `Esc closes the description and gives the focus to its button (${closed.focus})`);
+  Check(closed.hidden && closed.focus === 'screen',
+        `Esc closes the description and gives the focus back to the picture (${closed.focus})`);
+  // Opened from R3 by O, closed by Esc: the keyboard is back on R3. Left open through a pulse,
+  // the description says what it showed when it was opened, and says so.
+  await page.focus('#r3');
+  await page.keyboard.press('o');
+  const before = await page.evaluate(() => document.getElementById('description-text').textContent);
+  await page.click('#trigger');
+  await page.focus('#description');
+  await Ticks(page, 20);
+  const during = await page.evaluate(() => document.getElementById('description-text').textContent);
+  await page.keyboard.press('Escape');
+  const back = await page.evaluate(() => document.activeElement.id);
+  const dialog = await page.evaluate(() =>
+    document.getElementById('description').getAttribute('aria-describedby'));
+  Check(back === 'r3' && during === before && before.startsWith('Stav při otevření popisu') &&
+        dialog === null,
+        `O and Esc on R3 give the focus back to R3 (${back}); the description read once (no ` +
+        `aria-describedby: ${dialog}) keeps the time it was taken ("${during.slice(0, 60)}")`);
   await page.click('#keys-help');
-  const listed = await page.evaluate(() => [...document.querySelectorAll('#keys dt')]
-    .flatMap((dt) => dt.textContent.split(/[ ,]+/)));
-  const missingKeys = ['Z', 'F', 'O', 'S', 'I', 'P', 'K', 'F1'].filter((k) => !listed.includes(k));
+  const listed = await page.evaluate(() => [...document.querySelectorAll('#keys kbd')]
+    .map((key) => key.textContent));
+  const missingKeys = ['Z', 'F', 'O', 'R', 'S', 'I', 'P', 'K', 'F1']
+    .filter((k) => !listed.includes(k));
   const keysShown = await page.evaluate(() => !document.getElementById('keys').hidden);
   Check(missingKeys.length === 0 && keysShown,
         `one list names the page's keys and the window's (missing: ${missingKeys.join(', ')})`);

@@ -21,9 +21,11 @@ TEST(ScreenDescription, SaysWhatThePictureShowsNow) {
   const Case cases[] = {
       {"first look",
        [](HeadlessForm&) {},
-       {"simulace je zastaven\u00e1", "T1 nevede, T2 nevede.", "C je vybit\u00fd",
+       {"Stav p\u0159i otev\u0159en\u00ed popisu: simulace je zastaven\u00e1",
+        "T1 nevede, T2 nevede.", "C je vybit\u00fd",
         "lev\u00e9ho voltmetru stoj\u00ed na nule, prav\u00e9ho na nule",
-        "R3 = 300 k\u03a9, C = 50 \u00b5F, d\u00e9lka impulsu 10,4 s."}},
+        "R3 je 300 kiloohm\u016f, C je 50 mikrofarad\u016f. D\u00e9lka impulsu: odhad tau "
+        "kr\u00e1t ln 2 je 10,4 sekundy, v simulaci 12,8 sekundy."}},
       {"START, before the first tick",
        [](HeadlessForm& w) { w.ClickStartStop(); },
        {"simulace b\u011b\u017e\u00ed",
@@ -34,7 +36,7 @@ TEST(ScreenDescription, SaysWhatThePictureShowsNow) {
       {"settled",
        [](HeadlessForm& w) { StartAndSettle(w); },
        {"T1 vede, T2 nevede.",
-        "C je nabit\u00fd (nabit\u00ed 100 %, plus u prav\u00e9 desky), "
+        "C je nabit\u00fd (nabit\u00ed 100 procent, plus u prav\u00e9 desky), "
         "impuls lze spustit.",
         "lev\u00e9ho voltmetru stoj\u00ed na nule, prav\u00e9ho na Ucc"}},
       {"in the pulse, paused",
@@ -48,7 +50,8 @@ TEST(ScreenDescription, SaysWhatThePictureShowsNow) {
        {"simulace je pozastaven\u00e1", "T1 nevede, T2 vede.",
         "C se p\u0159eb\u00edj\u00ed p\u0159es R3 (nabit\u00ed",
         "lev\u00e9ho voltmetru stoj\u00ed na Ucc, prav\u00e9ho na nule",
-        "R3 = 400 k\u03a9, C = 50 \u00b5F, d\u00e9lka impulsu 13,9 s.",
+        "R3 je 400 kiloohm\u016f, C je 50 mikrofarad\u016f. D\u00e9lka impulsu: odhad tau "
+        "kr\u00e1t ln 2 je 13,9 sekundy, v simulaci 17 sekund.",
         "R3 a C te\u010f nelze m\u011bnit"}},
       {"recovering",
        [](HeadlessForm& w) {

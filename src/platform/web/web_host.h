@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -69,7 +70,7 @@ class WebHost {
 
   // Called at the end of every settle, when set, so the page can follow what the window shows
   // besides its pixels.
-  void (*OnSettled)() = nullptr;
+  std::function<void()> OnSettled;
 
  private:
   void ArmTimeout(std::optional<int64_t> wait_ms);
