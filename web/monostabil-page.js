@@ -78,8 +78,26 @@ function startMonostabil() {
   // Where the picture lies on the stage and how large, in CSS pixels; null before place().
   let placed = null;
 
+  // Device pixels per CSS pixel. Chromium and Firefox count the browser's page zoom into
+  // devicePixelRatio; WebKit keeps it at the screen's density and shrinks the CSS viewport
+  // instead (at 200 % a window 1280 pixels wide is 640 CSS pixels wide), so there the zoom is
+  // the window's width over the viewport's. WebKit is told apart by what it lacks: the
+  // device-pixel boxes of ResizeObserver, which both engines that count the zoom have. A
+  // window's own side borders, a few per cent of its width, are no zoom (browsers' zoom steps
+  // next to 100 % are 90 and 110 % or further).
+  const kZoomInRatio = typeof ResizeObserverEntry === 'function' &&
+                       'devicePixelContentBoxSize' in ResizeObserverEntry.prototype;
+  function devicePixelsPerCss() {
+    const ratio = window.devicePixelRatio || 1;
+    const viewport = window.visualViewport;
+    const cssWidth = viewport ? viewport.width * viewport.scale : window.innerWidth;
+    if (kZoomInRatio || !window.outerWidth || !cssWidth) return ratio;
+    const zoom = window.outerWidth / cssWidth;
+    return Math.abs(zoom - 1) < 0.05 ? ratio : ratio * zoom;
+  }
+
   function place() {
-    const dpr = window.devicePixelRatio || 1;
+    const dpr = devicePixelsPerCss();
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
     const fit = (w, h) => Math.max(0, Math.min(w * dpr / kWidth, h * dpr / kHeight));
