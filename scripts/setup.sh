@@ -3,7 +3,8 @@
 # Sourced by run.sh and test.sh; safe to run again.
 #   setup.sh               the desktop build and its tests
 #   setup.sh web           also the browser build (build-web.sh, serve-web.sh)
-#   setup.sh browser-test  also chromium, for the browser test that test.sh runs when it is there
+#   setup.sh browser-test  also chromium, Firefox ESR and WebKitGTK's WebDriver, for the browser
+#                          tests that test.sh runs when they are there
 #   setup.sh windows       also the Windows build (build-windows.sh): mingw-w64 and zip
 #   setup.sh windows-test  also Wine, for the tests of the Windows program that test.sh runs
 # Several of these may be given together.
@@ -24,7 +25,8 @@ monostabil_packages=(
 # A node that brings its own npm (as NodeSource's does) must not get Debian's npm besides.
 monostabil_web_packages=(emscripten node-acorn nodejs)
 command -v npm >/dev/null 2>&1 || monostabil_web_packages+=(npm)
-monostabil_browser_test_packages=(chromium)
+# WebKitGTK's page is driven through WebKitWebDriver in Xvfb, its zoom keys pressed by xdotool.
+monostabil_browser_test_packages=(chromium firefox-esr webkit2gtk-driver)
 # The Windows program is cross-built with mingw-w64 (its win32 thread model: no threads DLL)
 # and run under Wine for its tests; Debian 12 runs 64-bit programs with wine64.
 monostabil_windows_packages=(g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-win32 zip)

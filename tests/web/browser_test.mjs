@@ -24,9 +24,10 @@ import { chromium } from 'playwright-core';
 import { serveFolder } from '../../web/serve.mjs';
 import { LaunchCdpPage } from './cdp_page.mjs';
 import {
-  CanvasFrame, Check, CloseAll, DesktopFrame, Finish, Frame, kCDown, kCUp, kHeight, kR3Down,
-  kR3Up, kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue, kTrigger,
-  kTriggerPoint, kUgArea, kWidth, PagePoint, PictureBox, RunSections, ScreenShot, WaitForStart,
+  CanvasFrame, Check, CloseAll, DesktopFrame, Deviation, Finish, kCDown, kCUp, kHeight,
+  kR3Down, kR3Up, kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue,
+  kTrigger, kTriggerPoint, kUgArea, kWidth, NearestNeighbour, PagePoint, PictureBox, RunSections,
+  ScreenShot, SharpBilinear, WaitForStart,
 } from './browser_support.mjs';
 
 const kCaption = 'Monostabilní obvod';
@@ -276,65 +277,6 @@ async function WindowInPage(browser, url, desktop, options, errors) {
 }
 
 // ---- Fit, scale and the mapping of pointers ----
-
-// The frame as sharp bilinear shows it at `width` x `height` device pixels: enlarged
-// nearest-neighbour to the next whole number, then sampled bilinearly at pixel centres.
-function SharpBilinear(frame, width, height) {
-  const whole = Math.ceil(Math.max(width / kWidth, height / kHeight));
-  const bigWidth = kWidth * whole;
-  const bigHeight = kHeight * whole;
-  const out = Buffer.alloc(width * height * 3);
-  const sample = (x, y) => frame.At(Math.floor(Math.min(Math.max(x, 0), bigWidth - 1) / whole),
-                                    Math.floor(Math.min(Math.max(y, 0), bigHeight - 1) / whole));
-  for (let j = 0; j < height; ++j) {
-    const v = (j + 0.5) * bigHeight / height - 0.5;
-    const y0 = Math.floor(v);
-    const fy = v - y0;
-    for (let i = 0; i < width; ++i) {
-      const u = (i + 0.5) * bigWidth / width - 0.5;
-      const x0 = Math.floor(u);
-      const fx = u - x0;
-      const a = sample(x0, y0);
-      const b = sample(x0 + 1, y0);
-      const c = sample(x0, y0 + 1);
-      const d = sample(x0 + 1, y0 + 1);
-      for (let k = 0; k < 3; ++k) {
-        out[(j * width + i) * 3 + k] = Math.round((a[k] * (1 - fx) + b[k] * fx) * (1 - fy) +
-                                                  (c[k] * (1 - fx) + d[k] * fx) * fy);
-      }
-    }
-  }
-  return new Frame(out, width, height);
-}
-
-function NearestNeighbour(frame, scale) {
-  const width = kWidth * scale;
-  const height = kHeight * scale;
-  const out = Buffer.alloc(width * height * 3);
-  for (let j = 0; j < height; ++j) {
-    for (let i = 0; i < width; ++i) {
-      frame.At(Math.floor(i / scale), Math.floor(j / scale)).forEach((v, k) => {
-        out[(j * width + i) * 3 + k] = v;
-      });
-    }
-  }
-  return new Frame(out, width, height);
-}
-
-// How far the browser's picture is from the one computed here, per colour channel. The
-// browser's bilinear sampling rounds its weights, so single values differ a little at the
-// sharpest edges; the limits let that through, while a picture scaled bilinearly from the 1x
-// frame, or through the wrong whole multiple, fails both of them by far.
-function Deviation(a, b) {
-  let largest = 0;
-  let sum = 0;
-  for (let i = 0; i < a.rgb.length; ++i) {
-    const d = Math.abs(a.rgb[i] - b.rgb[i]);
-    largest = Math.max(largest, d);
-    sum += d;
-  }
-  return { largest, mean: sum / a.rgb.length };
-}
 
 async function Screenshot(page, options, name) {
   if (options.screenshots) await page.screenshot({ path: join(options.screenshots, name) });
