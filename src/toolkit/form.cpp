@@ -186,6 +186,12 @@ bool TForm::PressKey(Key key) {
   return false;
 }
 
+void TForm::TypeCharacter(char32_t ch) {
+  if (OnCharacter && OnCharacter(ch) && focus_ != nullptr) {
+    focus_->ShowFocusCue();
+  }
+}
+
 void TForm::ReleaseKey(Key key) {
   if (focus_ != nullptr) {
     focus_->KeyUp(key);

@@ -66,6 +66,8 @@ class TForm : public TControl {
   // window's key event took the key.
   bool PressKey(Key key);
   void ReleaseKey(Key key);
+  // A character typed; one the window reads shows the focus cue, as a key it reads does.
+  void TypeCharacter(char32_t ch);
   // The window lost the pointer (or its place on the screen), so the release of a held mouse
   // button may never come: the press ends without a click.
   void CancelMousePress();
@@ -78,6 +80,8 @@ class TForm : public TControl {
   // The window's key event: true when the window acted on the key, which then does not reach
   // the focused control.
   std::function<bool(Key)> OnKeyDown;
+  // A typed character, after the key that typed it; true when the window read it.
+  std::function<bool(char32_t)> OnCharacter;
 
   // Timers. NextTimerDue is the earliest time a running timer falls due.
   std::optional<int64_t> NextTimerDue() const;

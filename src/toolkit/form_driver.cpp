@@ -29,9 +29,7 @@ void FormDriver::Release(Point p) {
 }
 
 Key KeyForWindow(Key key, const KeyModifiers& modifiers) {
-  const bool letter =
-      key == Key::kLetterI || key == Key::kLetterK || key == Key::kLetterP || key == Key::kLetterS;
-  return letter && (modifiers.ctrl || modifiers.alt || modifiers.system) ? Key::kOther : key;
+  return IsLetter(key) && (modifiers.ctrl || modifiers.alt || modifiers.system) ? Key::kOther : key;
 }
 
 Key FormDriver::KeyDown(Key key, const KeyModifiers& modifiers, KeyRepeat repeat) {
@@ -51,11 +49,9 @@ void FormDriver::KeyUp(Key key) {
 }
 
 void FormDriver::TypeCharacter(char32_t ch) {
-  if (ch != U'?' || last_key_repeated_) {
-    return;
+  if (!last_key_repeated_) {
+    form_->TypeCharacter(ch);
   }
-  form_->PressKey(Key::kQuestionMark);
-  form_->ReleaseKey(Key::kQuestionMark);
 }
 
 void FormDriver::LosePointer() {

@@ -89,8 +89,8 @@ class FormDriver {
   // nothing: a repeat, or a letter with Ctrl, Alt or the system key.
   Key KeyDown(Key key, const KeyModifiers& modifiers, KeyRepeat repeat);
   void KeyUp(Key key);
-  // A character the key pressed just before typed; only "?" means something to the window.
-  // The text of a repeated key press does nothing, as the repeat does.
+  // A character the key pressed just before typed, handed to the form, whose window may read
+  // it. The text of a repeated key press does nothing, as the repeat does.
   void TypeCharacter(char32_t ch);
 
   // The pointer no longer lies where the press put it (the picture under it was moved or

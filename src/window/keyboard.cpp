@@ -5,57 +5,55 @@
 #include "window/tform1.h"
 
 namespace monostabil {
+namespace {
+
+struct Shortcut {
+  Key key;
+  void (*act)(TForm1& form);
+};
+
+// The shortcuts, as the list of keys (key_list.cpp) names them.
+constexpr Shortcut kShortcuts[] = {
+    {Key::kLetterS, [](TForm1& form) { form.Panel2Click(); }},
+    {Key::kLetterI, [](TForm1& form) { form.Button5Click(); }},
+    {Key::kUp, [](TForm1& form) { form.SpinnerArrow(*form.UpDown1, UpDownButton::btNext); }},
+    {Key::kDown, [](TForm1& form) { form.SpinnerArrow(*form.UpDown1, UpDownButton::btPrev); }},
+    {Key::kRight, [](TForm1& form) { form.SpinnerArrow(*form.UpDown2, UpDownButton::btNext); }},
+    {Key::kPageUp, [](TForm1& form) { form.SpinnerArrow(*form.UpDown2, UpDownButton::btNext); }},
+    {Key::kLeft, [](TForm1& form) { form.SpinnerArrow(*form.UpDown2, UpDownButton::btPrev); }},
+    {Key::kPageDown, [](TForm1& form) { form.SpinnerArrow(*form.UpDown2, UpDownButton::btPrev); }},
+    {Key::kLetterP, [](TForm1& form) { form.PauseClick(); }},
+    {Key::kPause, [](TForm1& form) { form.PauseClick(); }},
+    {Key::kLetterK, [](TForm1& form) { form.StepClick(); }},
+    {Key::kF1, [](TForm1& form) { form.HelpClick(); }},
+};
+
+// The typed character that shows or hides the list of keys, whichever key types it.
+constexpr char32_t kHelpCharacter = U'?';
+
+}  // namespace
 
 bool TForm1::FormKeyDown(Key key) {
-  switch (key) {
-    case Key::kLetterS:
-      Panel2Click();
+  for (const Shortcut& shortcut : kShortcuts) {
+    if (shortcut.key == key) {
+      shortcut.act(*this);
       return true;
-    case Key::kLetterI:
-      Button5Click();
-      return true;
-    case Key::kUp:
-      SpinnerArrow(*UpDown1, UpDownButton::btNext);
-      return true;
-    case Key::kDown:
-      SpinnerArrow(*UpDown1, UpDownButton::btPrev);
-      return true;
-    case Key::kRight:
-    case Key::kPageUp:
-      SpinnerArrow(*UpDown2, UpDownButton::btNext);
-      return true;
-    case Key::kLeft:
-    case Key::kPageDown:
-      SpinnerArrow(*UpDown2, UpDownButton::btPrev);
-      return true;
-    case Key::kLetterP:
-    case Key::kPause:
-      PauseClick();
-      return true;
-    case Key::kLetterK:
-      StepClick();
-      return true;
-    case Key::kF1:
-    case Key::kQuestionMark:
-      HelpClick();
-      return true;
-    case Key::kEscape:
-      if (HelpShowing()) {
-        HelpClick();
-        return true;
-      }
-      return false;
-    case Key::kSpace:
-    case Key::kEnter:
-    case Key::kTab:
-    case Key::kZoomIn:
-    case Key::kZoomOut:
-    case Key::kZoomReset:
-    case Key::kFullScreen:
-    case Key::kOther:
-      return false;
+    }
+  }
+  // Esc puts the list of keys away; otherwise it is the host's (to leave full screen).
+  if (key == Key::kEscape && HelpShowing()) {
+    HelpClick();
+    return true;
   }
   return false;
+}
+
+bool TForm1::FormCharacter(char32_t ch) {
+  if (ch != kHelpCharacter) {
+    return false;
+  }
+  HelpClick();
+  return true;
 }
 
 }  // namespace monostabil

@@ -51,6 +51,8 @@ class TForm1 : public TForm {
   // The keys of the window (keyboard.cpp): each stands for a click or for one of the three
   // teaching controls below. True when the key was the window's.
   bool FormKeyDown(Key key);
+  // A typed character: "?" shows or hides the list of keys. True when the window read it.
+  bool FormCharacter(char32_t ch);
   // Holds a running simulation still without resetting anything, or lets it go on.
   void PauseClick();
   // One tick while paused.

@@ -321,6 +321,7 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   Timer1->OnTimer = [this] { cas(); };
 
   OnKeyDown = [this](Key key) { return FormKeyDown(key); };
+  OnCharacter = [this](char32_t ch) { return FormCharacter(ch); };
 }
 
 void TForm1::FormCreate() {

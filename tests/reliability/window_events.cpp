@@ -77,13 +77,14 @@ class Generator {
     KeyUp(k);
   }
 
+  void TypeHelpCharacter() { events_.push_back({EventKind::kTypeHelpCharacter}); }
+
   // Every key the window reads but those of the run (S, P, Pause, K), which have actions of
-  // their own, and the keys it does not read.
+  // their own, and keys it does not read (a letter of no use to it among them).
   Key AnyKey() {
-    constexpr Key kKeys[] = {Key::kSpace,        Key::kEnter,  Key::kTab,      Key::kEscape,
-                             Key::kOther,        Key::kUp,     Key::kDown,     Key::kLeft,
-                             Key::kRight,        Key::kPageUp, Key::kPageDown, Key::kF1,
-                             Key::kQuestionMark, Key::kLetterI};
+    constexpr Key kKeys[] = {Key::kSpace,    Key::kEnter, Key::kTab,     Key::kEscape, Key::kOther,
+                             Key::kUp,       Key::kDown,  Key::kLeft,    Key::kRight,  Key::kPageUp,
+                             Key::kPageDown, Key::kF1,    Key::kLetterA, Key::kLetterI};
     return kKeys[dice_.Below(static_cast<int>(std::size(kKeys)))];
   }
 
@@ -197,8 +198,10 @@ class Generator {
             break;
         }
         break;
-      case 8:  // a key pressed, released, or both
-        if (dice_.OneIn(2)) {
+      case 8:  // a key pressed, released, or both, or the "?" typed
+        if (dice_.OneIn(8)) {
+          TypeHelpCharacter();
+        } else if (dice_.OneIn(2)) {
           const Key k = AnyKey();
           KeyDown(k);
           MaybePause();
@@ -278,18 +281,8 @@ const char* KeyName(Key key) {
       return "page-down";
     case Key::kF1:
       return "f1";
-    case Key::kQuestionMark:
-      return "question-mark";
     case Key::kPause:
       return "pause";
-    case Key::kLetterI:
-      return "i";
-    case Key::kLetterK:
-      return "k";
-    case Key::kLetterP:
-      return "p";
-    case Key::kLetterS:
-      return "s";
     case Key::kZoomIn:
       return "zoom-in";
     case Key::kZoomOut:
@@ -300,6 +293,13 @@ const char* KeyName(Key key) {
       return "full-screen";
     case Key::kOther:
       break;
+    default:
+      if (IsLetter(key)) {
+        static constexpr const char* kLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
+                                                   "j", "k", "l", "m", "n", "o", "p", "q", "r",
+                                                   "s", "t", "u", "v", "w", "x", "y", "z"};
+        return kLetters[static_cast<int>(key) - static_cast<int>(Key::kLetterA)];
+      }
   }
   return "other";
 }
@@ -319,6 +319,8 @@ std::string Describe(const WindowEvent& e) {
       return std::string("key-down ") + KeyName(e.key);
     case EventKind::kKeyUp:
       return std::string("key-up ") + KeyName(e.key);
+    case EventKind::kTypeHelpCharacter:
+      return "type ?";
     case EventKind::kAdvance:
       return "advance " + std::to_string(e.ms);
     case EventKind::kStall:
@@ -344,6 +346,9 @@ void Apply(HeadlessForm& window, const WindowEvent& e) {
       break;
     case EventKind::kKeyUp:
       host.ReleaseKey(e.key);
+      break;
+    case EventKind::kTypeHelpCharacter:
+      host.TypeCharacter(U'?');
       break;
     case EventKind::kAdvance:
       host.Advance(e.ms);

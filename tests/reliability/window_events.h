@@ -11,7 +11,16 @@
 
 namespace monostabil::testing {
 
-enum class EventKind { kPress, kMove, kRelease, kKeyDown, kKeyUp, kAdvance, kStall };
+enum class EventKind {
+  kPress,
+  kMove,
+  kRelease,
+  kKeyDown,
+  kKeyUp,
+  kTypeHelpCharacter,  // "?" typed, which shows or hides the list of keys
+  kAdvance,
+  kStall
+};
 
 struct WindowEvent {
   EventKind kind = EventKind::kAdvance;

@@ -330,17 +330,24 @@ TEST(WindowFocus, OtherKeysShowNoFocusRectangle) {
 // F1 and ? show the list of keys over the diagram and hide it again; hidden, it leaves the
 // window exactly as it was and takes no click.
 TEST(WindowHelp, F1AndQuestionMarkShowAndHideTheListOfKeys) {
-  for (Key key : {Key::kF1, Key::kQuestionMark}) {
+  for (const bool by_f1 : {true, false}) {
     HeadlessForm w;
     Type(w, Key::kTab);
     const Bitmap before = w.host->Frame();
-    Type(w, key);
+    const auto toggle = [&] {
+      if (by_f1) {
+        Type(w, Key::kF1);
+      } else {
+        w.host->TypeCharacter(U'?');
+      }
+    };
+    toggle();
     ASSERT_TRUE(w.form->HelpShowing());
     const Rect list = w.form->HelpPanel->WindowRect();
     const Rect diagram{120, 8, 489, 257};
     EXPECT_TRUE(diagram.Contains(list)) << "the list lies over the diagram";
     EXPECT_EQ(CountPixels(w.host->Frame(), list, Rgb{255, 255, 225}) > list.Area() / 2, true);
-    Type(w, key);
+    toggle();
     EXPECT_FALSE(w.form->HelpShowing());
     EXPECT_EQ(w.host->Frame(), before);
   }
@@ -359,7 +366,7 @@ TEST(WindowHelp, EscapeOrAClickPutsTheListAwayAndTheRunGoesOnBeneathIt) {
   EXPECT_FALSE(w.form->HelpShowing());
   EXPECT_EQ(w.host->Frame(), twin.host->Frame());
 
-  Type(w, Key::kQuestionMark);
+  w.host->TypeCharacter(U'?');
   w.ClickControl("HelpPanel");
   EXPECT_FALSE(w.form->HelpShowing());
   EXPECT_TRUE(w.form->Timer1->Enabled()) << "the click on the list reached nothing beneath it";

@@ -53,16 +53,10 @@ Key KeyOf(const SDL_Keysym& keysym, std::string_view typed) {
       return (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0 ? Key::kFullScreen : Key::kOther;
     case SDLK_PAUSE:
       return Key::kPause;
-    case SDLK_i:
-      return Key::kLetterI;
-    case SDLK_k:
-      return Key::kLetterK;
-    case SDLK_p:
-      return Key::kLetterP;
-    case SDLK_s:
-      return Key::kLetterS;
     default:
-      return Key::kOther;
+      // SDL's key codes of the letters are the lower-case letters themselves.
+      return keysym.sym >= SDLK_a && keysym.sym <= SDLK_z ? LetterKey(static_cast<char>(keysym.sym))
+                                                          : Key::kOther;
   }
 }
 

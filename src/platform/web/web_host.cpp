@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "toolkit/key_name.h"
+#include "platform/web/browser_keys.h"
 
 namespace monostabil {
 

@@ -95,17 +95,13 @@ Key KeyOf(UINT virtual_key, UINT scan_code, const KeyModifiers& modifiers) {
       return Key::kF1;
     case VK_PAUSE:
       return Key::kPause;
-    case 'I':
-      return Key::kLetterI;
-    case 'K':
-      return Key::kLetterK;
-    case 'P':
-      return Key::kLetterP;
-    case 'S':
-      return Key::kLetterS;
     case VK_F11:
       return modifiers.ctrl || modifiers.alt || modifiers.system ? Key::kOther : Key::kFullScreen;
     default:
+      // The virtual keys of the letters are the capital letters themselves.
+      if (virtual_key >= 'A' && virtual_key <= 'Z') {
+        return LetterKey(static_cast<char>(virtual_key));
+      }
       return ZoomKey(virtual_key, scan_code, modifiers);
   }
 }

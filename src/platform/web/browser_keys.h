@@ -1,4 +1,4 @@
-// The window's keys by the names a web browser gives them (KeyboardEvent.key), so the page hands
+// The keys by the names a web browser gives them (KeyboardEvent.key), so the page hands
 // the browser's key over as it comes and only this file knows which name is which key.
 #pragma once
 

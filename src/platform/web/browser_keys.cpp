@@ -1,4 +1,4 @@
-#include "toolkit/key_name.h"
+#include "platform/web/browser_keys.h"
 
 #include <array>
 #include <string>
@@ -21,8 +21,6 @@ constexpr std::array kNamedKeys{
     NamedKey{"ArrowLeft", Key::kLeft}, NamedKey{"ArrowRight", Key::kRight},
     NamedKey{"PageUp", Key::kPageUp},  NamedKey{"PageDown", Key::kPageDown},
     NamedKey{"F1", Key::kF1},          NamedKey{"Pause", Key::kPause},
-    NamedKey{"i", Key::kLetterI},      NamedKey{"k", Key::kLetterK},
-    NamedKey{"p", Key::kLetterP},      NamedKey{"s", Key::kLetterS},
 };
 
 // The one code point a UTF-8 name holds; none when it holds more, fewer or broken bytes.
@@ -42,6 +40,9 @@ Key KeyNamed(std::string_view name) {
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
     lower[0] = static_cast<char>(name[0] - 'A' + 'a');
     name = std::string_view(lower, 1);
+  }
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+    return LetterKey(name[0]);
   }
   for (const NamedKey& named : kNamedKeys) {
     if (named.name == name) {

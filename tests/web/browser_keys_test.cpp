@@ -1,6 +1,6 @@
-// The browser's names of keys: which name is which of the window's keys, and which key press
+// The browser's names of keys: which name is which key, and which key press
 // types a character.
-#include "toolkit/key_name.h"
+#include "platform/web/browser_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +33,14 @@ TEST(KeyNames, EachNameIsItsKey) {
       {"P", Key::kLetterP},
       {"s", Key::kLetterS},
       {"S", Key::kLetterS},
-      // The character "?" is typed, not a key; the page's own Z and F, other letters, names of
-      // other keys, a name cut short and an empty one are no keys of the window.
+      // Every letter of the alphabet is its key, in either case, whether the window has a use
+      // for it or not (the page keeps its own Z, F, O and R from the window).
+      {"z", Key::kLetterZ},
+      {"F", Key::kLetterF},
+      {"a", Key::kLetterA},
+      // The character "?" is typed, not a key; letters beyond the alphabet, names of other keys,
+      // a name cut short and an empty one are no keys.
       {"?", Key::kOther},
-      {"z", Key::kOther},
-      {"F", Key::kOther},
-      {"a", Key::kOther},
       {"F2", Key::kOther},
       {"Arrow", Key::kOther},
       {"Unidentified", Key::kOther},
