@@ -103,8 +103,8 @@ function startMonostabil() {
     const fit = (w, h) => Math.max(0, Math.min(w * dpr / kWidth, h * dpr / kHeight));
     // The toolbar and the circuit's controls go beside the picture, or under it where that
     // leaves the picture larger.
-    const room = controlsRoom(width);
-    const bar = Math.max(kBar, room.side);
+    const room = controlsRoom(width, height);
+    const bar = Math.max(room.toolbarSide, room.side);
     const beside = fit(width - 2 * bar, height - room.caption) >= fit(width, height - room.below);
     const scale = exact ? 1 : fit(beside ? width - 2 * bar : width,
                                   height - (beside ? room.caption : room.below));
@@ -119,7 +119,7 @@ function startMonostabil() {
     const centred = beside
       ? within(deviceWidth / dpr + 2 * bar, width) && within(deviceHeight / dpr, free)
       : within(deviceHeight / dpr, free) && within(deviceWidth / dpr, width);
-    const stageWidth = centred || !beside ? width : Math.max(0, width - kBar);
+    const stageWidth = centred || !beside ? width : Math.max(0, width - room.toolbarSide);
     // Under the picture, the toolbar's strip holds as many rows as its buttons wrap to.
     const strip = room.toolbarRows * (kBar - kGap) + kGap;
     const stageHeight = centred || beside ? height : Math.max(0, height - strip);
@@ -143,10 +143,16 @@ function startMonostabil() {
     screen.style.touchAction = overflows ? 'pan-x pan-y' : '';
     toolbar.classList.toggle('row', !beside);
     toolbar.setAttribute('aria-orientation', beside ? 'vertical' : 'horizontal');
+    // Beside the picture the column starts at the picture's top, or higher where it would run
+    // past the screen's bottom, and wraps into a second column on a very low screen.
+    const column = room.toolbarColumnHeight;
     Object.assign(toolbar.style, beside
-      ? { left: `${centred ? box.left + box.width + kGap : stageWidth + kGap}px`, top: `${top}px` }
+      ? { left: `${centred ? box.left + box.width + kGap : stageWidth + kGap}px`,
+          top: `${Math.max(0, Math.min(top, height - column - kGap))}px`,
+          maxHeight: `${column}px` }
       : { left: `${Math.max(kGap, left)}px`,
-          top: `${centred ? box.top + box.height + kGap : stageHeight + kGap}px` });
+          top: `${centred ? box.top + box.height + kGap : stageHeight + kGap}px`,
+          maxHeight: '' });
     placeControls(beside, { left: box.left, top: box.top, right: box.left + box.width,
                             bottom: box.top + box.height }, width);
     resize(deviceWidth, deviceHeight);
@@ -467,7 +473,7 @@ function startMonostabil() {
   // it together with the toolbar's row; and the caption's under the picture while shown.
   // Beside the picture the column keeps a gap to it and half a gap to the stage's edge, so
   // that on a 1024 x 768 screen the picture still fills the height.
-  function controlsRoom(width) {
+  function controlsRoom(width, height) {
     controls.classList.remove('row');
     controls.style.width = '';
     const side = controls.offsetWidth + kGap + kGap / 2;
@@ -479,7 +485,12 @@ function startMonostabil() {
     const perRow = Math.max(1, Math.floor((width - kGap) / (kBar - kGap)));
     const toolbarRows = Math.ceil(buttons / perRow);
     const below = toolbarRows * (kBar - kGap) + controls.offsetHeight + 2 * kGap + captionRoom;
-    return { side, below, caption: captionRoom, toolbarRows };
+    // Beside the picture its column wraps the same way on a low screen.
+    const perColumn = Math.max(1, Math.floor((height - kGap) / (kBar - kGap)));
+    const toolbarColumns = Math.ceil(buttons / perColumn);
+    return { side, below, caption: captionRoom, toolbarRows,
+             toolbarSide: toolbarColumns * (kBar - kGap) + kGap,
+             toolbarColumnHeight: Math.min(buttons, perColumn) * (kBar - kGap) - kGap };
   }
 
   // Beside the picture the controls stand left of it, mirroring the toolbar on its right;
@@ -501,12 +512,6 @@ function startMonostabil() {
     const under = beside ? picture.bottom : controls.offsetTop + controls.offsetHeight;
     Object.assign(caption.style, { left: `${picture.left}px`, top: `${under + kGap}px`,
                                    width: `${picture.right - picture.left}px` });
-    screen.setAttribute('aria-label', 'Monostabilní obvod, obraz okna simulátoru. Klávesy: S ' +
-                        'start a stop, I impuls, P pauza, K krok, šipky mění R3 a C, F1 seznam ' +
-                        'kláves okna, R zopakuje hlášení. Čtečka obrazovky tu sama přejde do ' +
-                        'režimu aplikace. Tlačítka pro totéž jsou ' +
-                        `${beside ? 'vlevo od obrázku' : 'pod obrázkem'}, popis obrázku dá ` +
-                        'tlačítko Popis (klávesa O).');
   }
 
   // The window's state after a settle that changed it: the run, the controls, and what the

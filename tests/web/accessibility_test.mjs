@@ -175,7 +175,7 @@ async function TreeSection(browser, url, errors) {
     { role: 'status', name: '' },
   ];
   const image = (await Tree(page)).find((n) => n.role === 'application');
-  Check(image?.name.startsWith('Monostabilní obvod') && image.name.includes('vlevo od obrázku') &&
+  Check(image?.name.startsWith('Monostabilní obvod') && image.name.includes('vedle obrázku') &&
         image.name.includes('S start a stop') && image.name.includes('režimu aplikace'),
         'the picture is an application whose name says its keys, that a screen reader passes ' +
         `them on there, and where the controls are ("${image?.name}")`);
@@ -419,7 +419,9 @@ async function SaidSection(browser, url, errors) {
 async function SizesSection(browser, url, errors) {
   for (const [label, options] of [['412 x 915', kPhone], ['1024 x 768', kTablet],
                                   ['1920 x 1080', { viewport: { width: 1920, height: 1080 } }],
-                                  ['360 x 640 at 1:1', kSmall]]) {
+                                  ['360 x 640 at 1:1', kSmall],
+                                  // A low window, as a page zoomed to 207 % in a 1280 x 800 one.
+                                  ['617 x 386', { viewport: { width: 617, height: 386 } }]]) {
     const exact = label.endsWith('1:1');
     const page = await OpenStill(browser, url, options, errors);
     if (exact) await page.click('#exact-size');

@@ -37,6 +37,9 @@ const kAboveOscillograms = { left: 0, top: 0, width: 609, height: 292 };
 const kPausedTitle = 'Monostabilní obvod (pozastaveno)';
 const kInteractiveLimitMs = 1000;
 const kWireLimit = 80 * 1024;
+// The single file is the page with its icon inside, for a disk or a USB stick: a page that is
+// not fetched over a link on every visit, with room for more than the served page.
+const kSingleFileLimit = 90 * 1024;
 // 1.6 Mbit/s both ways and 300 ms from a request to its answer.
 const kSlowLink = { offline: false, latency: 300, downloadThroughput: 200000,
                     uploadThroughput: 200000 };
@@ -984,7 +987,8 @@ async function Figures(browser, url, site) {
                 `${quickMs} ms on loopback (${quick.map((v) => v.firstFrame).join(', ')}), ` +
                 `${slowMs} ms at 1.6 Mbit/s and 300 ms (${slow.map((v) => v.firstFrame).join(', ')}; ` +
                 `the last byte in after ${slow.map((v) => v.arrived).join(', ')} ms)`);
-    Check(bytes < kWireLimit, `${name} takes ${bytes} B on the wire, under ${kWireLimit} B`);
+    const limit = path === '' ? kWireLimit : kSingleFileLimit;
+    Check(bytes < limit, `${name} takes ${bytes} B on the wire, under ${limit} B`);
     if (path === '') {
       const p = slow[0].placeholder;
       Check(p !== null && p.text.includes('Načítám') &&
