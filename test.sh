@@ -3,9 +3,10 @@
 # address and undefined-behaviour sanitizers. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The browser test's packages too (emscripten, chromium), and the Windows build's with Wine:
-# the suite checks the web page and the Windows program.
-bash scripts/setup.sh browser-test windows-test
+# The browser test's packages too (emscripten, chromium), the Windows build's with Wine, and
+# Orca with speech-dispatcher: the suite checks the web page, the Windows program and the page
+# as a screen reader reads it.
+bash scripts/setup.sh browser-test windows-test screen-reader-test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF

@@ -7,6 +7,8 @@
 #                          tests that test.sh runs when they are there
 #   setup.sh windows       also the Windows build (build-windows.sh): mingw-w64 and zip
 #   setup.sh windows-test  also Wine, for the tests of the Windows program that test.sh runs
+#   setup.sh screen-reader-test  also Orca, speech-dispatcher with espeak-ng, PulseAudio and
+#                          chromium, for the test of the page as Orca reads it
 # Several of these may be given together.
 set -euo pipefail
 
@@ -31,6 +33,14 @@ monostabil_browser_test_packages=(chromium firefox-esr webkit2gtk-driver)
 # and run under Wine for its tests; Debian 12 runs 64-bit programs with wine64.
 monostabil_windows_packages=(g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-win32 zip)
 monostabil_windows_test_packages=(wine wine64)
+# Orca reads the page in chromium, speaking through speech-dispatcher and espeak-ng into a null
+# PulseAudio sink, on a display, session bus and window manager of the test's own.
+monostabil_screen_reader_test_packages=(
+  orca speech-dispatcher speech-dispatcher-espeak-ng dbus-x11 xvfb openbox xdotool chromium
+  python3-pyatspi
+)
+# PulseAudio's recommends are a desktop's sound set-up, which the test does not want.
+monostabil_no_recommends_packages=()
 
 for part in "$@"; do
   case "$part" in
@@ -42,6 +52,10 @@ for part in "$@"; do
     windows-test)
       monostabil_packages+=("${monostabil_windows_packages[@]}" "${monostabil_windows_test_packages[@]}")
       ;;
+    screen-reader-test)
+      monostabil_packages+=("${monostabil_screen_reader_test_packages[@]}")
+      monostabil_no_recommends_packages+=(pulseaudio)
+      ;;
     *)
       echo "setup.sh: unknown part '$part'" >&2
       exit 2
@@ -49,15 +63,27 @@ for part in "$@"; do
   esac
 done
 
-missing=()
-for pkg in "${monostabil_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
+# The packages of the list named that are not installed yet.
+missing_of() {
+  local -n packages=$1
+  local pkg
+  for pkg in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
+  done
+}
+mapfile -t missing < <(missing_of monostabil_packages)
+mapfile -t missing_alone < <(missing_of monostabil_no_recommends_packages)
 
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
+if ((${#missing[@]} + ${#missing_alone[@]})); then
+  echo "Installing: ${missing[*]} ${missing_alone[*]}"
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  if ((${#missing[@]})); then
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  fi
+  if ((${#missing_alone[@]})); then
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
+      --no-install-recommends "${missing_alone[@]}"
+  fi
 fi
