@@ -533,15 +533,16 @@ function startMonostabil() {
     say(texts);
   }
 
-  // The live region holds only the newest texts: what it held before is gone, so nothing already
-  // said can come back. The caption shows the last of them.
+  // The live region holds only the newest texts, in one paragraph so they are read in their
+  // order: what it held before is gone, so nothing already said can come back. A text said
+  // again gets a no-break space, since a screen reader drops a message equal to the last. The
+  // caption shows the last text.
   function say(texts) {
     if (texts.length === 0) return;
-    said.replaceChildren(...texts.map((text) => {
-      const line = document.createElement('p');
-      line.textContent = text;
-      return line;
-    }));
+    const line = document.createElement('p');
+    line.textContent = texts.join(' ');
+    if (line.textContent === said.textContent) line.textContent += '\u00a0';
+    said.replaceChildren(line);
     caption.textContent = texts[texts.length - 1];
   }
 
@@ -566,25 +567,45 @@ function startMonostabil() {
 
   // Where the keyboard was when a sheet opened: it goes back there when the sheet closes.
   let focusBeforeSheet = null;
+  const kSheetHideDelayMs = 150;
+  let hideTimer = 0;
 
-  // The description (taken at the moment it is opened, and saying so) or the list of keys over
-  // the picture; closed, the keyboard goes back where it was, or else to the sheet's button.
-  function toggleSheet(name) {
-    const { button, sheet } = sheets[name];
-    const open = sheet.hidden;
-    const anyOpen = Object.values(sheets).some((other) => !other.sheet.hidden);
-    if (!anyOpen) focusBeforeSheet = document.activeElement;
+  function hideSheets() {
     for (const other of Object.values(sheets)) {
       other.sheet.hidden = true;
       other.button.setAttribute('aria-expanded', 'false');
     }
+  }
+
+  // The description (taken at the moment it is opened, and saying so) or the list of keys over
+  // the picture; closed, the keyboard goes back where it was, or else to the sheet's button.
+  function toggleSheet(name) {
+    // A sheet on its way out goes at once.
+    if (hideTimer) {
+      clearTimeout(hideTimer);
+      hideTimer = 0;
+      hideSheets();
+    }
+    const { button, sheet } = sheets[name];
+    const open = sheet.hidden;
+    const anyOpen = Object.values(sheets).some((other) => !other.sheet.hidden);
+    if (!anyOpen) focusBeforeSheet = document.activeElement;
     if (!open) {
+      // The keyboard goes back first and the sheet goes a moment later: a browser that reports
+      // the sheet's removal first has a screen reader read from the page's start instead of
+      // the control the focus went back to.
       const back = focusBeforeSheet && focusBeforeSheet.isConnected &&
                    focusBeforeSheet !== document.body ? focusBeforeSheet : button;
       focusBeforeSheet = null;
       back.focus({ preventScroll: true });
+      button.setAttribute('aria-expanded', 'false');
+      hideTimer = setTimeout(() => {
+        hideTimer = 0;
+        hideSheets();
+      }, kSheetHideDelayMs);
       return;
     }
+    hideSheets();
     if (name === 'describe') {
       document.getElementById('description-text').textContent =
         module.ccall('monostabil_describe', 'string');
@@ -624,8 +645,10 @@ function startMonostabil() {
     for (const [name, { button, sheet }] of Object.entries(sheets)) {
       button.addEventListener('click', () => toggleSheet(name));
       sheet.querySelector('.close').addEventListener('click', () => toggleSheet(name));
-      sheet.addEventListener('keydown', (event) => {
-        if (event.key === 'Escape') {
+      // Esc closes an open sheet wherever the focus is: a screen reader reading the sheet line
+      // by line may have moved the focus to the page itself.
+      document.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape' && !sheet.hidden && !event.defaultPrevented) {
           event.preventDefault();
           toggleSheet(name);
         }

@@ -174,7 +174,7 @@ async function TreeSection(browser, url, errors) {
     { role: 'button', name: 'Klávesy' }, { role: 'button', name: 'Zopakovat hlášení' },
     { role: 'status', name: '' },
   ];
-  const image = (await Tree(page)).find((n) => n.role === 'application');
+  const image = (await Tree(page)).find((n) => n.role === 'application' && n.name !== '');
   Check(image?.name.startsWith('Monostabilní obvod') && image.name.includes('vedle obrázku') &&
         image.name.includes('S start a stop') && image.name.includes('režimu aplikace'),
         'the picture is an application whose name says its keys, that a screen reader passes ' +
@@ -392,8 +392,12 @@ async function SaidSection(browser, url, errors) {
   const repeated = await NewTexts(page);
   await page.click('#repeat');
   const repeatedByButton = await NewTexts(page);
-  Check(afterCaptions.length === 0 && repeated.join() === 'C je nabitý, lze spustit impuls.' &&
-        repeatedByButton.join() === repeated.join(),
+  // (A text said again ends in a no-break space, so a screen reader does not drop it as the
+  // same message once more.)
+  Check(afterCaptions.length === 0 &&
+        repeated.map((text) => text.trim()).join() === 'C je nabitý, lze spustit impuls.' &&
+        repeatedByButton.map((text) => text.trim()).join() === repeated.join().trim() &&
+        repeated.join() !== repeatedByButton.join(),
         `the caption off says nothing (${afterCaptions.join(' | ')}); R and the repeat button ` +
         `say the latest text again (${repeated.join(' | ')}; ${repeatedByButton.join(' | ')})`);
   // A spin button's new value is spoken by the spin button, not again by the live region; at a
@@ -504,6 +508,8 @@ async function DescriptionSection(browser, url, errors) {
         `the key O shows the description of the running circuit and moves the focus to it ` +
         `("${shown.text.slice(-160)}")`);
   await page.keyboard.press('Escape');
+  // The sheet goes a moment after the focus went back.
+  await page.clock.runFor(200);
   const closed = await page.evaluate(() => ({
     hidden: document.getElementById('description').hidden,
     focus: document.activeElement.id }));
@@ -519,6 +525,7 @@ async function DescriptionSection(browser, url, errors) {
   await Ticks(page, 20);
   const during = await page.evaluate(() => document.getElementById('description-text').textContent);
   await page.keyboard.press('Escape');
+  await page.clock.runFor(200);
   const back = await page.evaluate(() => document.activeElement.id);
   const dialog = await page.evaluate(() =>
     document.getElementById('description').getAttribute('aria-describedby'));
