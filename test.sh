@@ -10,26 +10,24 @@ bash scripts/setup.sh browser-test windows-test screen-reader-test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
-
-# Where chromium is installed, the browser build and its test's driver too: the release
-# configure below then registers the browser test with CTest.
-if [ -x /usr/bin/chromium ]; then
-  echo "== web =="
-  ./build-web.sh
-  npm ci --prefix tests/web --no-audit --no-fund
+require_all=OFF
+if [ "${CI:-}" = "true" ]; then
+  werror=ON
+  # Under CI every test set runs: the configure fails where one cannot.
+  require_all=ON
 fi
 
-# Where mingw-w64 and Wine are installed, the Windows program too: the release configure below
-# then registers its tests under Wine with CTest.
-if command -v x86_64-w64-mingw32-g++-win32 >/dev/null && command -v wine >/dev/null; then
-  echo "== windows =="
-  ./build-windows.sh
-fi
+# The page, its tests' node modules and the Windows program, built afresh from these sources:
+# the release configure below registers their tests, and says which test sets are on.
+echo "== web =="
+./build-web.sh
+npm ci --prefix tests/web --no-audit --no-fund
+echo "== windows =="
+./build-windows.sh
 
 for preset in release asan; do
   echo "== $preset =="
-  cmake --preset "$preset" -DMONOSTABIL_WERROR="$werror" >/dev/null
+  cmake --preset "$preset" -DMONOSTABIL_WERROR="$werror" -DMONOSTABIL_REQUIRE_ALL_TESTS="$require_all"
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done

@@ -29,9 +29,8 @@ source "$(dirname "$0")/../realwindow/common.sh"
 for variable in BUILD_DIR APPSTREAM_ID ICON_SIZES WINDOW_ICON_CHECK; do
   [[ -n "${!variable:-}" ]] || fail "$variable is not set; run this test through ctest"
 done
-for command in cpack apt-get dpkg lintian desktop-file-validate appstreamcli flock; do
-  command -v "$command" >/dev/null || fail "$command is not installed (scripts/setup.sh installs it)"
-done
+need_commands "cmake, apt, dpkg, lintian, desktop-file-utils, appstream and util-linux" \
+  cpack apt-get dpkg lintian desktop-file-validate appstreamcli flock
 
 readonly package=monostabil
 readonly marker=/var/lib/monostabil-package-test.installed

@@ -6,7 +6,7 @@
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-command -v xlogo >/dev/null || fail "xlogo is not installed (scripts/setup.sh installs x11-apps)"
+need_commands x11-apps xlogo
 
 start_x_server
 start_window_manager

@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.sh"
 
 readonly minute_s=60
 
-command -v strace >/dev/null || fail "strace is not installed (scripts/setup.sh installs it)"
+need_commands strace strace
 
 start_x_server
 start_monostabil

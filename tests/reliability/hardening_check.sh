@@ -6,6 +6,9 @@
 #
 #   hardening_check.sh PROGRAM
 set -euo pipefail
+# shellcheck source=../support/script_checks.sh
+source "$(dirname "$0")/../support/script_checks.sh"
+need_commands binutils readelf
 PROGRAM=$1
 failed=0
 

@@ -1,10 +1,10 @@
 # Shared steps of the scripts that run the real program in a virtual X server. Sourced, not
 # run. Every helper fails the script with one line on stderr.
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# fail and need_commands.
+# shellcheck source=../support/script_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/script_checks.sh"
+need_commands "xvfb and xdotool" Xvfb xdotool
 
 # Starts Xvfb on a free display and exports DISPLAY; the server is ended when the script ends.
 start_xvfb() {

@@ -10,7 +10,7 @@ X_PROBE=$2
 SUPPRESSIONS=$3
 source "$(dirname "$0")/real_program.sh"
 
-command -v valgrind >/dev/null || fail "valgrind is not installed"
+need_commands valgrind valgrind
 SCRATCH=$(mktemp -d)
 LOG="$SCRATCH/memcheck.log"
 start_xvfb

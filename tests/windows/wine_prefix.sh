@@ -3,8 +3,10 @@
 # Wine tens of seconds to set up. It lives in the build folder (WINEPREFIX, from ctest) and is
 # marked complete only when Wine has finished with it.
 set -euo pipefail
-[[ -n "${WINEPREFIX:-}" ]] || { echo "FAIL: WINEPREFIX is not set; run the tests through ctest" >&2; exit 1; }
-command -v wine >/dev/null || { echo "FAIL: wine is not installed (scripts/setup.sh windows-test)" >&2; exit 1; }
+# shellcheck source=../support/script_checks.sh
+source "$(dirname "$0")/../support/script_checks.sh"
+[[ -n "${WINEPREFIX:-}" ]] || fail "WINEPREFIX is not set; run the tests through ctest"
+need_commands --part windows-test "wine and wine64" wine wineserver
 readonly ready="$WINEPREFIX/.monostabil-ready"
 if [[ -f "$ready" ]]; then
   echo "the Wine prefix $WINEPREFIX is there"
@@ -17,6 +19,6 @@ started=$(date +%s)
 # Without a display Wine sets the prefix up with no window of its own.
 env -u DISPLAY -u WAYLAND_DISPLAY wine wineboot --init
 wineserver -w
-[[ -f "$WINEPREFIX/system.reg" ]] || { echo "FAIL: wineboot made no prefix in $WINEPREFIX" >&2; exit 1; }
+[[ -f "$WINEPREFIX/system.reg" ]] || fail "wineboot made no prefix in $WINEPREFIX"
 touch "$ready"
 echo "made the Wine prefix $WINEPREFIX in $(($(date +%s) - started)) s"
