@@ -464,8 +464,10 @@ function startMonostabil() {
                 sheet: document.getElementById('description') },
     keys: { button: document.getElementById('keys-help'), sheet: document.getElementById('keys') },
   };
-  // The last texts the window said, for the key R and the repeat button.
+  // The last texts the window said, for the key R and the repeat button, and how many
+  // paragraphs of them the live region keeps (a screen reader has read them by then).
   let lastSaid = [];
+  const kSaidKept = 4;
   // Two lines of the caption and the gap above them.
   const kCaptionRoom = 2 * 24 + 8 + kGap;
 
@@ -533,16 +535,17 @@ function startMonostabil() {
     say(texts);
   }
 
-  // The live region holds only the newest texts, in one paragraph so they are read in their
-  // order: what it held before is gone, so nothing already said can come back. A text said
-  // again gets a no-break space, since a screen reader drops a message equal to the last. The
-  // caption shows the last text.
+  // Each settle's texts go into the live region as one paragraph, so they are read in their
+  // order; a screen reader reads only what is added, and the oldest paragraphs go, unread
+  // again. A text said again gets a no-break space, since a screen reader drops a message equal
+  // to the last. The caption shows the last text.
   function say(texts) {
     if (texts.length === 0) return;
     const line = document.createElement('p');
     line.textContent = texts.join(' ');
-    if (line.textContent === said.textContent) line.textContent += '\u00a0';
-    said.replaceChildren(line);
+    if (line.textContent === said.lastElementChild?.textContent) line.textContent += '\u00a0';
+    said.append(line);
+    while (said.childElementCount > kSaidKept) said.firstElementChild.remove();
     caption.textContent = texts[texts.length - 1];
   }
 
