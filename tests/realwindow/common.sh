@@ -44,19 +44,9 @@ view_zoom=1
 shown_width=$client_width
 shown_height=$client_height
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Fails unless each COMMAND is installed; PACKAGES says what installs them.
-need_commands() {
-  local packages=$1 command
-  shift
-  for command in "$@"; do
-    command -v "$command" >/dev/null || fail "$command is not installed (scripts/setup.sh installs $packages)"
-  done
-}
+# fail and need_commands.
+# shellcheck source=../support/script_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/script_checks.sh"
 
 # Ends the test as skipped (exit code 77, which ctest reports as a skip) where the program was
 # built without its X11 repairs (MONOSTABIL_X11=OFF), since the test checks one of them; the
@@ -71,9 +61,7 @@ needs_x11_repairs() {
 for variable in MONOSTABIL FORM_SNAPSHOT HEADLESS_FRAME SCREEN_CHECK REALWINDOW_OUT; do
   [[ -n "${!variable:-}" ]] || fail "$variable is not set; run the real-window tests through ctest"
 done
-for command in Xvfb xdotool xwd xwininfo xprop; do
-  command -v "$command" >/dev/null || fail "$command is not installed (scripts/setup.sh installs it)"
-done
+need_commands "xvfb, xdotool, x11-apps and x11-utils" Xvfb xdotool xwd xwininfo xprop
 
 out="$REALWINDOW_OUT"
 rm -rf "$out"
@@ -140,8 +128,7 @@ start_x_server() {
 # Starts openbox, a window manager that frames windows and turns a close request into
 # WM_DELETE_WINDOW, and waits until it has taken over the screen.
 start_window_manager() {
-  command -v openbox >/dev/null || fail "openbox is not installed (scripts/setup.sh installs it)"
-  command -v wmctrl >/dev/null || fail "wmctrl is not installed (scripts/setup.sh installs it)"
+  need_commands "openbox and wmctrl" openbox wmctrl
   openbox --sm-disable >"$out/openbox.log" 2>&1 &
   local pid=$!
   started+=("$pid")

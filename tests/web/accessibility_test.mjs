@@ -8,8 +8,8 @@
 // so every run sees the same ticks.
 //
 //   node accessibility_test.mjs --site build-web --snapshot build/bin/form_snapshot
-//                               [--chromium /usr/bin/chromium] [--only axe,tree,keyboard,said,
-//                                                                     sizes,description]
+//                               [--chromium PATH] [--only axe,tree,keyboard,said,sizes,
+//                                                        description]
 import { mkdtempSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -17,6 +17,7 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 import { serveFolder } from '../../web/serve.mjs';
+import { CommandOrExit } from './command_path.mjs';
 import {
   CanvasFrame, Check, CloseAll, DesktopFrame, Finish, kR3Up, kStartPoint, kT1Tint, kT2Tint,
   kTintYellow, kTriggerPoint, PagePoint, PictureBox, RunSections, WaitForStart,
@@ -37,7 +38,7 @@ const kDesktop = { viewport: { width: 1280, height: 800 } };
 const kSmall = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1, hasTouch: true };
 
 function Options() {
-  const options = { chromium: '/usr/bin/chromium' };
+  const options = {};
   const args = process.argv.slice(2);
   for (let i = 0; i + 1 < args.length; i += 2) options[args[i].replace(/^--/, '')] = args[i + 1];
   if (!options.site || !options.snapshot) {
@@ -45,6 +46,7 @@ function Options() {
                   '[--chromium PATH] [--only SECTIONS]');
     process.exit(2);
   }
+  options.chromium = CommandOrExit('chromium', options.chromium);
   return options;
 }
 

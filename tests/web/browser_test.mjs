@@ -10,7 +10,7 @@
 //
 //   node browser_test.mjs --site build-web --module build-wasm/cmake/web
 //                         --snapshot build/bin/form_snapshot
-//                         [--chromium /usr/bin/chromium] [--screenshots DIR]
+//                         [--chromium PATH] [--screenshots DIR]
 //                         [--only window,layouts,touch,focus,small,hidden,serving,offline,
 //                                 single,failures,figures]
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, appendFileSync } from 'node:fs';
@@ -23,6 +23,7 @@ import { chromium } from 'playwright-core';
 
 import { serveFolder } from '../../web/serve.mjs';
 import { LaunchCdpPage } from './cdp_page.mjs';
+import { CommandOrExit } from './command_path.mjs';
 import {
   CanvasFrame, Check, CloseAll, DesktopFrame, Deviation, Finish, kCDown, kCUp, kHeight,
   kR3Down, kR3Up, kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue,
@@ -46,7 +47,7 @@ const kSlowLink = { offline: false, latency: 300, downloadThroughput: 200000,
 const kWebDir = resolve(dirname(fileURLToPath(import.meta.url)), '../../web');
 
 function Options() {
-  const options = { chromium: '/usr/bin/chromium', screenshots: '' };
+  const options = { screenshots: '' };
   const args = process.argv.slice(2);
   for (let i = 0; i + 1 < args.length; i += 2) {
     options[args[i].replace(/^--/, '')] = args[i + 1];
@@ -56,6 +57,7 @@ function Options() {
                   '--snapshot FORM_SNAPSHOT [--chromium PATH] [--screenshots DIR]');
     process.exit(2);
   }
+  options.chromium = CommandOrExit('chromium', options.chromium);
   return options;
 }
 

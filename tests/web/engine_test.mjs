@@ -11,10 +11,9 @@
 //                        --snapshot build/bin/form_snapshot [--browser PATH] [--screenshots DIR]
 //                        [--only basics,zoom]
 //
-// --browser is Firefox itself or WebKitWebDriver (Debian's paths unless given). A browser that
-// is not installed skips the test (exit code 77), except under CI=true, where it fails.
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, writeFileSync } from 'node:fs';
+// --browser is Firefox itself or WebKitWebDriver (firefox-esr or WebKitWebDriver on the PATH
+// unless given). A browser or a command the test runs that is not installed fails it.
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -23,14 +22,14 @@ import {
   CanvasFrame, Check, CloseAll, DesktopFrame, Deviation, Finish, kHeight, kStartPoint,
   kStartStop, kWidth, NearestNeighbour, PagePoint, PictureBox, SharpBilinear, WaitForStart,
 } from './browser_support.mjs';
+import { CommandOrExit } from './command_path.mjs';
 import { LaunchFirefoxPage } from './firefox_page.mjs';
 import { CutFrame, DecodePng } from './png_file.mjs';
 import { LaunchWebKitPage } from './webkit_page.mjs';
 
 const kEngines = {
-  firefox: { name: 'Firefox', browser: '/usr/bin/firefox-esr', commands: [],
-             launch: LaunchFirefoxPage },
-  webkit: { name: 'WebKitGTK', browser: '/usr/bin/WebKitWebDriver', commands: ['Xvfb', 'xdotool'],
+  firefox: { name: 'Firefox', browser: 'firefox-esr', commands: [], launch: LaunchFirefoxPage },
+  webkit: { name: 'WebKitGTK', browser: 'WebKitWebDriver', commands: ['Xvfb', 'xdotool'],
             launch: LaunchWebKitPage },
 };
 // The viewport, in CSS pixels at 100 %: room for the picture fitted between whole numbers and
@@ -51,28 +50,6 @@ function Options() {
     process.exit(2);
   }
   return options;
-}
-
-// Ends the test when what it needs is not installed: skipped, or failed under CI.
-function RequireInstalled(engine, browser) {
-  const missing = [browser, ...engine.commands].filter((command) => {
-    if (command.startsWith('/')) return !existsSync(command);
-    try {
-      execFileSync('sh', ['-c', `command -v ${command}`], { stdio: 'ignore' });
-      return false;
-    } catch {
-      return true;
-    }
-  });
-  if (missing.length === 0) return;
-  const message = `${engine.name}: ${missing.join(', ')} not installed ` +
-                  '(bash scripts/setup.sh browser-test installs it)';
-  if (process.env.CI === 'true') {
-    console.log(`FAIL ${message}`);
-    process.exit(1);
-  }
-  console.log(`skipped: ${message}`);
-  process.exit(77);
 }
 
 // Where the picture lies on the screen, in device pixels, and the canvas's own size. The
@@ -216,8 +193,8 @@ async function PageZoom(page, options) {
 
 async function Run(options) {
   const engine = kEngines[options.engine];
-  const browser = options.browser ?? engine.browser;
-  RequireInstalled(engine, browser);
+  const browser = CommandOrExit(engine.browser, options.browser);
+  for (const command of engine.commands) CommandOrExit(command);
   const begun = Date.now();
   const work = mkdtempSync(join(tmpdir(), `monostabil-${options.engine}-`));
   const server = await serveFolder(options.site, 0);

@@ -4,8 +4,7 @@
 # The names set here are read by common.sh and the scripts that source it.
 # shellcheck disable=SC2034
 
-command -v wine >/dev/null || fail "wine is not installed (scripts/setup.sh windows-test installs it)"
-command -v wineserver >/dev/null || fail "wineserver is not installed"
+need_commands --part windows-test "wine and wine64" wine wineserver
 [[ -n "${WINEPREFIX:-}" && -f "$WINEPREFIX/system.reg" ]] ||
   fail "WINEPREFIX does not name a Wine prefix; run the tests through ctest"
 # Wine's own messages stay quiet; it never offers to install .NET or a web engine.
