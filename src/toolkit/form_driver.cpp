@@ -58,12 +58,12 @@ void FormDriver::TypeCharacter(char32_t ch) {
   form_->ReleaseKey(Key::kQuestionMark);
 }
 
-void FormDriver::LosePointer() {
+void FormDriver::ViewChanged() {
   form_->CancelMousePress();
 }
 
 void FormDriver::LoseInput() {
-  LosePointer();
+  form_->CancelMousePress();
   form_->CancelKeyPress();
 }
 
