@@ -117,7 +117,7 @@ struct FullScreen {
   std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t{kWidth} * kHeight * 4);
 
   void Draw(const Bitmap& frame, const Rect& window_rect) {
-    DrawScaled(frame, view, window_rect, kXrgb, pixels.data(), kWidth * 4, kWidth, kHeight);
+    DrawScaled(frame, view, window_rect, WindowPixels{pixels.data(), kWidth * 4, kWidth, kHeight});
   }
 };
 

@@ -54,12 +54,12 @@ void FormDriver::TypeCharacter(char32_t ch) {
   }
 }
 
-void FormDriver::LosePointer() {
+void FormDriver::ViewChanged() {
   form_->CancelMousePress();
 }
 
 void FormDriver::LoseInput() {
-  LosePointer();
+  form_->CancelMousePress();
   form_->CancelKeyPress();
 }
 

@@ -7,6 +7,10 @@
 //     window's letters; a held key's repeats do nothing, nor does the text they type;
 //   - losing the focus, the window's visibility or the pointer ends every press, mouse and key,
 //     without a click, and the next press is no second press of a double-click;
+//   - a change of view (the form shown at another scale or place: a zoom step, full screen, a
+//     page fitted again or scrolled) ends the pointer's press without a click, since the
+//     pointer no longer lies over what it pressed; keys held down stay down, as the keyboard
+//     did not move;
 //   - a touch takes the window only where it lands on a control that acts on a press and with a
 //     finger-sized contact, so a palm resting on the board leaves the window to the finger;
 //   - after every event the form is settled: what became invalid is composed and shown, a new
@@ -93,9 +97,9 @@ class FormDriver {
   // it. The text of a repeated key press does nothing, as the repeat does.
   void TypeCharacter(char32_t ch);
 
-  // The pointer no longer lies where the press put it (the picture under it was moved or
-  // scaled): a held press ends without a click; keys held down stay down.
-  void LosePointer();
+  // The host shows the form at another scale or place: the pointer's press ends without a
+  // click; keys held down stay down. Every host calls this when its view changes.
+  void ViewChanged();
   // The window lost the focus, its place on the screen or the pointer: every held press ends
   // without a click.
   void LoseInput();

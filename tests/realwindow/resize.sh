@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Resizing the real window: enlarged, it shows white right of and below the form and nothing
-# moves; shrunk, it shows the top-left part of the form, cropped; back at its size, the first
-# look again.
+# moves; shrunk below the form, it takes the form's size back and shows the first look again
+# (smallest_size.sh has the rest of the smallest size).
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
@@ -23,8 +23,6 @@ shoot enlarged_right
   only "$white" 0,454,609,123 || fail "the window is not white below the form"
 
 xdotool windowsize "$window" 400 300
-await_look shrunk 10000 equals "$out/first_headless.png" 0,0,400,300
-
-xdotool windowsize "$window" 609 577
-await_look restored 10000 equals "$out/first_headless.png"
-echo "ok: enlarged, shrunk and restored without anything moving"
+await_size 609 577
+await_look given_back 10000 equals "$out/first_headless.png"
+echo "ok: enlarged without anything moving, and shrunk below the form given its size back"

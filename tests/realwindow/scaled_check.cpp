@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
                         : ZoomedView(step, frame->Width(), frame->Height());
   std::vector<uint32_t> drawn(static_cast<size_t>(area.width) * static_cast<size_t>(area.height));
   const PixelLayout layout;
-  DrawScaled(*frame, view, Rect{0, 0, area.width, area.height}, layout,
-             reinterpret_cast<uint8_t*>(drawn.data()), area.width * 4, area.width, area.height);
+  DrawScaled(*frame, view, Rect{0, 0, area.width, area.height},
+             WindowPixels{reinterpret_cast<uint8_t*>(drawn.data()), area.width * 4, area.width,
+                          area.height, layout});
 
   Bitmap seen(area.width, area.height);
   int differing = 0;

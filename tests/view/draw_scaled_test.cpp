@@ -40,7 +40,7 @@ struct Window {
   Window(int w, int h) : width(w), height(h), pitch(w * 4 + 12), bytes(pitch * h, 0xAB) {}
 
   void Draw(const Bitmap& frame, const View& view, const Rect& rect) {
-    DrawScaled(frame, view, rect, kArgb, bytes.data(), pitch, width, height);
+    DrawScaled(frame, view, rect, WindowPixels{bytes.data(), pitch, width, height, kArgb});
   }
   uint32_t At(int x, int y) const {
     uint32_t v;

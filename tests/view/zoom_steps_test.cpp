@@ -1,6 +1,6 @@
-// The zoom steps of the desktop window and the step it opens at: the steps in order, the
-// largest that fits a room (also where a shown size rounds), and the desktop's scale read from
-// its sources, malformed ones ignored.
+// The zoom steps of the desktop window: the steps in order, the largest that fits a room (also
+// where a shown size rounds), and the desktop's scale read from its sources, malformed ones
+// ignored.
 #include "platform/view/zoom_steps.h"
 
 #include <gtest/gtest.h>
@@ -91,27 +91,6 @@ TEST(DesktopScale, SourcesInOrderOfTrust) {
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(DesktopScale(c.sources), c.scale) << c.what;
-  }
-}
-
-TEST(DesktopScale, WindowOpensAtTheNearestStepBelowThatFits) {
-  const double full_hd = LargestStepThatFits(kFormWidth, kFormHeight, 1920, 1040);  // 1.5
-  const double uhd = LargestStepThatFits(kFormWidth, kFormHeight, 3840, 2100);      // 3
-  const struct {
-    const char* what;
-    DesktopScaleSources sources;
-    double largest;
-    double step;
-  } cases[] = {
-      {"96 dpi", {0, "Xft.dpi:\t96\n", "", 0}, uhd, 1.0},
-      {"200 % desktop", {0, "Xft.dpi:\t192\n", "", 0}, uhd, 2.0},
-      {"150 % desktop", {0, "Xft.dpi:\t144\n", "", 0}, uhd, 1.5},
-      {"175 % on Windows", {168, "", "", 0}, uhd, 1.5},
-      {"200 % on a screen that holds 150 %", {192, "", "", 0}, full_hd, 1.5},
-      {"400 % on a screen that holds 300 %", {0, "", "4", 0}, uhd, 3.0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(StepForDesktopScale(c.sources, c.largest), c.step) << c.what;
   }
 }
 

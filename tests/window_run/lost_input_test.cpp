@@ -1,6 +1,6 @@
 // What the window does when a host loses its input and how a touch takes it, through the same
 // driver every host runs on: the cases the browser test also plays in chromium. A press that
-// the host cannot finish (focus gone, a touch the browser took back, the picture moved under
+// the host cannot finish (focus gone, a touch the browser took back, the view changed under
 // the pointer) ends without a click and leaves nothing behind; a touch takes the window only
 // with a fingertip on a control, so a palm resting on the board leaves it to the finger.
 #include <gtest/gtest.h>
@@ -76,10 +76,10 @@ TEST(LostInput, APressTheHostCannotFinishEndsWithoutAClick) {
          c.w.host->ReleaseKey(Key::kSpace);
        },
        1, true, 50},
-      {"Space held while the picture moves: the key still holds the trigger", Charged,
+      {"Space held while the view changes: the key still holds the trigger", Charged,
        [](CountingWindow& c) {
          c.w.host->PressKey(Key::kSpace);
-         c.w.host->LosePointer();
+         c.w.host->ViewChanged();
          c.w.host->ReleaseKey(Key::kSpace);
        },
        1, true, 50},
@@ -107,10 +107,10 @@ TEST(LostInput, APressTheHostCannotFinishEndsWithoutAClick) {
        0, false, 50},
       {"a palm-sized contact on the trigger", Charged,
        [](CountingWindow& c) { EXPECT_FALSE(c.Press(kTrigger, kPalm)); }, 0, true, 50},
-      {"C's lower arrow held by the mouse while the picture moves under it", Stopped,
+      {"C's lower arrow held by the mouse while the view changes under it", Stopped,
        [](CountingWindow& c) {
          ASSERT_TRUE(c.Press(kCDown, kMouse));
-         c.w.host->LosePointer();
+         c.w.host->ViewChanged();
          c.w.host->Advance(1300);
          c.Release(kCDown);
        },

@@ -111,8 +111,8 @@ void HeadlessHost::LoseInput() {
   Settle();
 }
 
-void HeadlessHost::LosePointer() {
-  driver_.LosePointer();
+void HeadlessHost::ViewChanged() {
+  driver_.ViewChanged();
   Settle();
 }
 

@@ -54,8 +54,9 @@ class HeadlessHost {
   // The window lost the focus, the pointer or its place on the screen while a button or key
   // may be held: every press ends without a click.
   void LoseInput();
-  // The picture under the pointer moved: a held mouse press ends without a click.
-  void LosePointer();
+  // The form is shown at another scale or place: a held mouse press ends without a click, keys
+  // held stay down (FormDriver::ViewChanged).
+  void ViewChanged();
   // The window lost the keyboard focus: as LoseInput, and the focus cue goes.
   void LoseFocus();
   // The window was uncovered: everything is composed again.

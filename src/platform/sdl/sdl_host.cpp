@@ -127,7 +127,7 @@ class Loop {
       : presenter_(&presenter),
         driver_(form, presenter),
         view_(&view),
-        translator_(window, driver_, view) {}
+        translator_(window, driver_, shown_view_) {}
 
   int Run(std::string* error) {
     bool fit_view = true;
@@ -189,8 +189,7 @@ class Loop {
 
  private:
   // The view fitted to the window's present size; everything is drawn again through it. A
-  // press held while the view changes ends without a click: the pointer now lies over another
-  // part of the form.
+  // view that changed ends the pointer's press (FormDriver::ViewChanged).
   bool FitView() {
     const auto size = presenter_->DrawingSize();
     if (!size) {
@@ -199,7 +198,7 @@ class Loop {
     const View before = shown_view_;
     shown_view_ = view_->Fit(*size);
     if (shown_view_.scale != before.scale || shown_view_.origin != before.origin) {
-      driver_.LoseInput();
+      driver_.ViewChanged();
     }
     presenter_->SetView(shown_view_);
     driver_.RedrawAll();
@@ -221,7 +220,7 @@ int RunSdlWindow(TForm& form, std::string* error) {
     return 1;
   }
   WindowView view(window.get(), form.Width(), form.Height());
-  view.SizeToDesktopScale();
+  view.Open();
   ShowWindow(window.get(), form.ScreenPlace());
   // Now that the window's frame is known, the step is one the screen holds with it.
   view.FollowWindowSize();

@@ -35,7 +35,7 @@ std::string TextTypedByThePress() {
 
 }  // namespace
 
-SdlTranslator::SdlTranslator(SDL_Window* window, FormDriver& driver, const WindowView& view)
+SdlTranslator::SdlTranslator(SDL_Window* window, FormDriver& driver, const View& view)
     : window_(window), driver_(&driver), view_(&view) {}
 
 Translated SdlTranslator::Handle(const SDL_Event& e) {
@@ -51,16 +51,16 @@ Translated SdlTranslator::Handle(const SDL_Event& e) {
       return {HostStep::kResized};
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) {
-        driver_->Press(view_->ToForm(Point{e.button.x, e.button.y}));
+        driver_->Press(WindowToForm(*view_, Point{e.button.x, e.button.y}));
       }
       return {};
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) {
-        driver_->Release(view_->ToForm(Point{e.button.x, e.button.y}));
+        driver_->Release(WindowToForm(*view_, Point{e.button.x, e.button.y}));
       }
       return {};
     case SDL_MOUSEMOTION:
-      driver_->Move(view_->ToForm(Point{e.motion.x, e.motion.y}));
+      driver_->Move(WindowToForm(*view_, Point{e.motion.x, e.motion.y}));
       return {};
     case SDL_KEYDOWN: {
       const Key left = driver_->KeyDown(

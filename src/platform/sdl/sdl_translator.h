@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/window_view.h"
+#include "platform/view/scaled_view.h"
 #include "toolkit/form_driver.h"
 
 namespace monostabil {
@@ -25,7 +25,8 @@ struct Translated {
 
 class SdlTranslator {
  public:
-  SdlTranslator(SDL_Window* window, FormDriver& driver, const WindowView& view);
+  // Maps the pointer back through `view`, the view the window is shown in now.
+  SdlTranslator(SDL_Window* window, FormDriver& driver, const View& view);
 
   Translated Handle(const SDL_Event& event);
 
@@ -34,7 +35,7 @@ class SdlTranslator {
 
   SDL_Window* window_;
   FormDriver* driver_;
-  const WindowView* view_;
+  const View* view_;
 };
 
 }  // namespace monostabil

@@ -17,17 +17,13 @@ class SurfacePresenter final : public WindowPresenter {
 
   bool ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) override;
   std::optional<WindowSize> DrawingSize() override;
-  void SetView(const View& view) override;
 
  private:
   // Draws the window rectangles into the surface; false when SDL fails.
-  bool Draw(const Bitmap& frame, SDL_Surface* surface);
+  bool Draw(const Bitmap& frame, const std::vector<Rect>& drawn, SDL_Surface* surface);
 
-  View view_;
-  bool whole_window_ = true;
-  SdlSurface staging_;       // only where the window's surface is not 32-bit
-  std::vector<Rect> drawn_;  // the window rectangles to draw: kept, so presenting reuses it
-  std::vector<SDL_Rect> shown_;
+  SdlSurface staging_;           // only where the window's surface is not 32-bit
+  std::vector<SDL_Rect> shown_;  // kept, so presenting allocates nothing
 };
 
 }  // namespace monostabil

@@ -1,7 +1,5 @@
 #include "platform/sdl/texture_presenter.h"
 
-#include "platform/view/draw_scaled.h"
-
 namespace monostabil {
 
 std::unique_ptr<TexturePresenter> TexturePresenter::Create(SDL_Window* window) {
@@ -28,11 +26,6 @@ std::optional<WindowSize> TexturePresenter::DrawingSize() {
   return size;
 }
 
-void TexturePresenter::SetView(const View& view) {
-  view_ = view;
-  whole_window_ = true;
-}
-
 bool TexturePresenter::FitTexture() {
   const std::optional<WindowSize> size = DrawingSize();
   if (!size || size->width <= 0 || size->height <= 0) {
@@ -52,30 +45,17 @@ bool TexturePresenter::FitTexture() {
 }
 
 bool TexturePresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) {
-  const bool whole_window = whole_window_;
-  whole_window_ = false;
-  if (whole_window && !FitTexture()) {
+  if (Target().WholeWindowDue() && !FitTexture()) {
     return false;
   }
-  const Rect window_area{0, 0, size_.width, size_.height};
   const int pitch = size_.width * 4;
   auto* pixels = reinterpret_cast<uint8_t*>(pixels_.data());
-  const auto draw = [&](const Rect& r) {
-    DrawScaled(frame, view_, r, kXrgb, pixels, pitch, size_.width, size_.height);
+  const WindowPixels window{pixels, pitch, size_.width, size_.height, kXrgb};
+  for (const Rect& r : Target().Plan(rects, size_)) {
+    Target().Draw(frame, r, window);
     const SDL_Rect area{r.left, r.top, r.width, r.height};
-    return SDL_UpdateTexture(texture_.get(), &area, pixels + r.top * pitch + r.left * 4, pitch) ==
-           0;
-  };
-  if (whole_window) {
-    if (!draw(window_area)) {
+    if (SDL_UpdateTexture(texture_.get(), &area, pixels + r.top * pitch + r.left * 4, pitch) != 0) {
       return false;
-    }
-  } else {
-    for (const Rect& r : rects) {
-      const Rect shown = WindowRectOf(view_, r).Intersect(window_area);
-      if (!shown.IsEmpty() && !draw(shown)) {
-        return false;
-      }
     }
   }
   if (SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr) != 0) {

@@ -21,7 +21,6 @@ class TexturePresenter final : public WindowPresenter {
 
   bool ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) override;
   std::optional<WindowSize> DrawingSize() override;
-  void SetView(const View& view) override;
 
  private:
   TexturePresenter(SDL_Window* window, SdlRenderer renderer);
@@ -32,8 +31,6 @@ class TexturePresenter final : public WindowPresenter {
   SdlTexture texture_;
   WindowSize size_;
   std::vector<uint32_t> pixels_;  // the window's picture, size_.width pixels a row
-  View view_;
-  bool whole_window_ = true;
 };
 
 }  // namespace monostabil

@@ -2,7 +2,8 @@
 // window opens: the window's own surface (surface_presenter.h), or a texture that a renderer
 // draws (texture_presenter.h) where SDL has no surface for the screen. Both show the form
 // through the view the host sets, white beyond the form, and draw again only the window pixels
-// that show what the form composed anew.
+// that show what the form composed anew: what to draw and the drawing are ScaledTarget's, the
+// copy to the screen each presenter's own.
 #pragma once
 
 #include <SDL.h>
@@ -12,15 +13,11 @@
 #include <string>
 
 #include "platform/view/pixel_layout.h"
+#include "platform/view/scaled_target.h"
 #include "platform/view/scaled_view.h"
 #include "toolkit/form_driver.h"
 
 namespace monostabil {
-
-struct WindowSize {
-  int width = 0;
-  int height = 0;
-};
 
 class WindowPresenter : public Presenter {
  public:
@@ -36,13 +33,15 @@ class WindowPresenter : public Presenter {
 
   // From the next ShowRects on, the form is shown through `view`; that one paints the whole
   // window, white around the form.
-  virtual void SetView(const View& view) = 0;
+  void SetView(const View& view) { target_.SetView(view); }
 
  protected:
   SDL_Window* Window() const { return window_; }
+  ScaledTarget& Target() { return target_; }
 
  private:
   SDL_Window* window_;
+  ScaledTarget target_;
 };
 
 // The window's own surface where SDL has one for the screen's pixels, otherwise a renderer's

@@ -1,21 +1,16 @@
 #include "platform/sdl/window_view.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "platform/sdl/x11_repairs.h"
 #include "platform/view/desktop_scale.h"
-#include "platform/view/zoom_steps.h"
 
 namespace monostabil {
 
 WindowView::WindowView(SDL_Window* window, int form_width, int form_height)
-    : window_(window),
-      form_width_(form_width),
-      form_height_(form_height),
-      view_(ZoomedView(1.0, form_width, form_height)) {}
+    : window_(window), state_(form_width, form_height) {}
 
-void WindowView::SizeToDesktopScale() {
+void WindowView::Open() {
   DesktopScaleSources sources;
   const int display = SDL_GetWindowDisplayIndex(window_);
   float diagonal_dpi = 0;
@@ -27,94 +22,28 @@ void WindowView::SizeToDesktopScale() {
   if (const char* gdk_scale = std::getenv("GDK_SCALE")) {
     sources.gdk_scale = gdk_scale;
   }
-  desktop_step_ = StepForDesktopScale(sources, LargestStep());
-  SetStep(desktop_step_);
+  const WindowOnScreen window = Read();
+  PlaceClient(state_.Open(DesktopScale(sources), window));
+  HandSmallestSize(window.room);
 }
 
 bool WindowView::Act(Key key) {
-  switch (key) {
-    case Key::kZoomIn:
-      return SetStep(NextZoomStep(step_));
-    case Key::kZoomOut:
-      return SetStep(PreviousZoomStep(step_));
-    case Key::kZoomReset:
-      return SetStep(desktop_step_);
-    case Key::kFullScreen:
-      SetFullScreen(!full_screen_);
-      return true;
-    case Key::kEscape:
-      if (!full_screen_) {
-        return false;
-      }
-      SetFullScreen(false);
-      return true;
-    default:
-      return false;
-  }
+  return Apply(state_.Act(key, Read()));
 }
 
 void WindowView::FollowWindowSize() {
-  if (full_screen_) {
-    return;
-  }
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  step_ = LargestStepThatFits(form_width_, form_height_, width, height);
-  const std::optional<Rect> room = UsableRoom();
-  if (!room || Maximised()) {
-    return;
-  }
-  step_ =
-      std::min(step_, LargestStepThatFits(form_width_, form_height_, room->width, room->height));
-  if (width > room->width || height > room->height) {
-    SDL_SetWindowSize(window_, ShownLength(form_width_, step_), ShownLength(form_height_, step_));
-  }
-  KeepOnScreen();
+  const WindowOnScreen window = Read();
+  Apply(state_.FollowWindowSize(window));
+  HandSmallestSize(window.room);
 }
 
-const View& WindowView::Fit(WindowSize size) {
-  view_ = full_screen_ ? FittedView(form_width_, form_height_, size.width, size.height)
-                       : ZoomedView(step_, form_width_, form_height_);
-  return view_;
-}
-
-// A new step, as far as the room holds it and never below 100 %; in full screen the scale is
-// the screen's, and the zoom keys change nothing. A window that is not maximised takes the
-// step's size; a maximised one keeps its size and shows the form smaller or larger in it.
-bool WindowView::SetStep(double step) {
-  if (full_screen_) {
-    return false;
-  }
-  step = std::clamp(step, 1.0, std::max(1.0, LargestStep()));
-  if (step == step_) {
-    return false;
-  }
-  step_ = step;
-  if (!Maximised()) {
-    SDL_SetWindowSize(window_, ShownLength(form_width_, step_), ShownLength(form_height_, step_));
-    KeepOnScreen();
-  }
-  return true;
-}
-
-// Full screen remembers whether the window was maximised, as leaving it brings the window back
-// as it was.
-void WindowView::SetFullScreen(bool on) {
-  const bool maximised = Maximised();
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    return;  // the window stays as it was
-  }
-  full_screen_ = on;
-  if (on) {
-    maximised_before_full_screen_ = maximised;
-  } else if (maximised_before_full_screen_) {
-    SDL_MaximizeWindow(window_);
-  }
-}
-
-bool WindowView::Maximised() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+WindowOnScreen WindowView::Read() const {
+  WindowOnScreen window;
+  SDL_GetWindowPosition(window_, &window.client.left, &window.client.top);
+  SDL_GetWindowSize(window_, &window.client.width, &window.client.height);
+  window.maximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  window.room = UsableRoom();
+  return window;
 }
 
 std::optional<Rect> WindowView::UsableRoom() const {
@@ -134,33 +63,43 @@ std::optional<Rect> WindowView::UsableRoom() const {
                          usable.y + usable.h - bottom);
 }
 
-double WindowView::LargestStep() const {
-  if (Maximised()) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    return LargestStepThatFits(form_width_, form_height_, width, height);
+bool WindowView::Apply(const WindowChange& change) {
+  if (change.full_screen) {
+    if (SDL_SetWindowFullscreen(window_, *change.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
+      state_.FullScreenRefused();  // the window stays as it was
+      return false;
+    }
+    if (change.maximise) {
+      SDL_MaximizeWindow(window_);
+    }
   }
-  const std::optional<Rect> room = UsableRoom();
-  return room ? LargestStepThatFits(form_width_, form_height_, room->width, room->height) : step_;
+  if (change.client) {
+    PlaceClient(*change.client);
+  }
+  return change.new_view || change.client || change.full_screen;
 }
 
-// Moves the window's client area into the room on the screen where it reaches beyond it, so
-// a window that grew or a screen that shrank leaves no part of the form out of sight.
-void WindowView::KeepOnScreen() {
-  const std::optional<Rect> room = UsableRoom();
-  if (!room) {
-    return;
+void WindowView::PlaceClient(const Rect& client) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width != client.width || height != client.height) {
+    SDL_SetWindowSize(window_, client.width, client.height);
   }
   int x = 0;
   int y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
-  const int width = ShownLength(form_width_, step_);
-  const int height = ShownLength(form_height_, step_);
-  const int new_x = std::max(room->left, std::min(x, room->Right() - width));
-  const int new_y = std::max(room->top, std::min(y, room->Bottom() - height));
-  if (new_x != x || new_y != y) {
-    SDL_SetWindowPosition(window_, new_x, new_y);
+  if (x != client.left || y != client.top) {
+    SDL_SetWindowPosition(window_, client.left, client.top);
+  }
+}
+
+void WindowView::HandSmallestSize(const std::optional<Rect>& room) {
+  const WindowSize smallest = state_.SmallestSize(room);
+  if (smallest != smallest_) {
+    smallest_ = smallest;
+    SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
   }
 }
 

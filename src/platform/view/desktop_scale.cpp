@@ -5,8 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/view/zoom_steps.h"
-
 namespace monostabil {
 
 namespace {
@@ -97,10 +95,6 @@ double DesktopScale(const DesktopScaleSources& sources) {
     return std::max(xft.value_or(0.0), gdk.value_or(0.0));
   }
   return ScaleOfDpi(sources.sdl_dpi).value_or(1.0);
-}
-
-double StepForDesktopScale(const DesktopScaleSources& sources, double largest) {
-  return ZoomStepAtOrBelow(std::min(DesktopScale(sources), largest));
 }
 
 }  // namespace monostabil

@@ -24,11 +24,8 @@ struct DesktopScaleSources {
   double sdl_dpi = 0;       // the display's DPI as SDL reports it; 0 when not read
 };
 
-// The desktop's scale, 1 when no source gives one.
+// The desktop's scale, 1 when no source gives one. A window opens at the zoom step nearest at
+// or below it (ViewState::Open).
 double DesktopScale(const DesktopScaleSources& sources);
-
-// The zoom step a window opens at: the nearest step at or below the desktop's scale, and
-// not above `largest` (LargestStepThatFits the usable area); never below 100 %.
-double StepForDesktopScale(const DesktopScaleSources& sources, double largest);
 
 }  // namespace monostabil

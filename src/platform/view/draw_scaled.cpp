@@ -131,13 +131,15 @@ void DrawSharpBilinear(const Bitmap& frame, const View& view, const Rect& target
 }  // namespace
 
 void DrawScaled(const Bitmap& frame, const View& view, const Rect& window_rect,
-                const PixelLayout& layout, uint8_t* pixels, int pitch, int window_width,
-                int window_height) {
+                const WindowPixels& window) {
   assert(frame.Width() == view.form_width && frame.Height() == view.form_height);
-  const Rect target = window_rect.Intersect(Rect{0, 0, window_width, window_height});
+  const Rect target = window_rect.Intersect(Rect{0, 0, window.width, window.height});
   if (target.IsEmpty()) {
     return;
   }
+  const PixelLayout& layout = window.layout;
+  uint8_t* const pixels = window.pixels;
+  const int pitch = window.pitch;
   const Rect form = target.Intersect(ShownRect(view));
   // The white ground around the form: the bands above and below it, and beside it.
   const uint32_t white = layout.alpha_mask | (0xFFu << layout.red_shift) |

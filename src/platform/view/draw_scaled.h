@@ -19,12 +19,20 @@
 
 namespace monostabil {
 
-// Writes `window_rect` (clipped to the window of `window_width` x `window_height`, whose rows
-// are `pitch` bytes apart) as the view shows `frame`, which is the view's form size: the
-// form where it is shown, white around it.
+// A window's 32-bit pixels: `width` x `height` of them, rows `pitch` bytes apart, the colour
+// channels where `layout` puts them.
+struct WindowPixels {
+  uint8_t* pixels = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+  PixelLayout layout = kXrgb;
+};
+
+// Writes `window_rect` of `window` (clipped to its size) as the view shows `frame`, which is
+// the view's form size: the form where it is shown, white around it.
 void DrawScaled(const Bitmap& frame, const View& view, const Rect& window_rect,
-                const PixelLayout& layout, uint8_t* pixels, int pitch, int window_width,
-                int window_height);
+                const WindowPixels& window);
 
 // Writes `form_rect` of the frame 1:1 into 32-bit pixels of the frame's size whose rows are
 // `pitch` bytes apart (the browser's canvas copy). Allocates nothing.

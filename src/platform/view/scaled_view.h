@@ -12,6 +12,13 @@
 
 namespace monostabil {
 
+// The size of a window's client area, in the pixels it is drawn in.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
 struct View {
   double scale = 1.0;
   Point origin{};  // where the form's (0, 0) lies in the window

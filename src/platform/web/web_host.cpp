@@ -67,8 +67,8 @@ void WebHost::KeyUp(std::string_view name) {
   Settle();
 }
 
-void WebHost::LosePointer() {
-  driver_.LosePointer();
+void WebHost::ViewChanged() {
+  driver_.ViewChanged();
   Settle();
 }
 

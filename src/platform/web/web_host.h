@@ -53,9 +53,9 @@ class WebHost {
   bool KeyDown(const BrowserKey& key);
   void KeyUp(std::string_view name);
 
-  // The picture was moved or scaled under the pointer; the page lost the pointer or the
-  // keyboard focus (see FormDriver).
-  void LosePointer();
+  // The picture was moved or scaled under the pointer (a change of view); the page lost the
+  // pointer or the keyboard focus (see FormDriver).
+  void ViewChanged();
   void LoseInput();
   void LoseFocus();
 

@@ -1,6 +1,7 @@
 #include "platform/win32/gdi_presenter.h"
 
-#include "platform/view/draw_scaled.h"
+#include <span>
+
 #include "platform/win32/utf16.h"
 
 namespace monostabil {
@@ -8,34 +9,28 @@ namespace monostabil {
 void GdiPresenter::SetView(int width, int height, const View& view, const Bitmap& frame) {
   width_ = width;
   height_ = height;
-  view_ = view;
+  target_.SetView(view);
   // Every pixel is drawn below: the form and the white around it.
   pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  DrawScaled(frame, view_, WindowArea(), kXrgb, reinterpret_cast<uint8_t*>(pixels_.data()),
-             width_ * 4, width_, height_);
+  for (const Rect& r : target_.Plan({}, WindowSize{width_, height_})) {
+    target_.Draw(frame, r, Pixels());
+  }
   InvalidateRect(window_, nullptr, FALSE);
 }
 
 bool GdiPresenter::ShowRects(const Bitmap& frame, const std::vector<Rect>& rects) {
-  drawn_.clear();
-  for (const Rect& r : rects) {
-    const Rect shown = WindowRectOf(view_, r).Intersect(WindowArea());
-    if (shown.IsEmpty()) {
-      continue;
-    }
-    DrawScaled(frame, view_, shown, kXrgb, reinterpret_cast<uint8_t*>(pixels_.data()), width_ * 4,
-               width_, height_);
-    drawn_.push_back(shown);
+  const std::vector<Rect>& drawn = target_.Plan(rects, WindowSize{width_, height_});
+  for (const Rect& r : drawn) {
+    target_.Draw(frame, r, Pixels());
   }
-  if (stale_) {
-    drawn_.assign(1, WindowArea());
-  }
-  if (drawn_.empty()) {
+  const Rect whole = WindowArea();
+  const std::span<const Rect> shown = stale_ ? std::span<const Rect>(&whole, 1) : drawn;
+  if (shown.empty()) {
     return true;
   }
   HDC dc = GetDC(window_);
   bool copied = dc != nullptr;
-  for (const Rect& r : drawn_) {
+  for (const Rect& r : shown) {
     copied = copied && Copy(dc, r);
   }
   if (dc != nullptr) {
@@ -69,6 +64,11 @@ bool GdiPresenter::Paint() {
   const bool first = copied && !painted_;
   painted_ = painted_ || copied;
   return first;
+}
+
+WindowPixels GdiPresenter::Pixels() {
+  return WindowPixels{reinterpret_cast<uint8_t*>(pixels_.data()), width_ * 4, width_, height_,
+                      kXrgb};
 }
 
 // The rows of the rectangle are handed over as a DIB of their own, top row first, so the

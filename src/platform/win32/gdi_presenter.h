@@ -1,7 +1,7 @@
 // Shows the form in a Windows window with GDI: the window's picture is kept as 32-bit pixels
-// of the window's size (the form as the view shows it, white around it), changed rectangles are
-// drawn into it and copied to the window with SetDIBitsToDevice, and WM_PAINT copies what
-// Windows asks for from the same pixels.
+// of the window's size (the form as the view shows it, white around it), what changed is drawn
+// into it as ScaledTarget plans it and copied to the window with SetDIBitsToDevice, and
+// WM_PAINT copies what Windows asks for from the same pixels.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/view/scaled_target.h"
 #include "platform/view/scaled_view.h"
 #include "toolkit/form_driver.h"
 
@@ -21,7 +22,7 @@ class GdiPresenter : public Presenter {
   // The window's client area is `width` x `height` and shows the form through `view`: the
   // whole picture is drawn again from the form's retained frame.
   void SetView(int width, int height, const View& view, const Bitmap& frame);
-  const View& CurrentView() const { return view_; }
+  const View& CurrentView() const { return target_.CurrentView(); }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -34,13 +35,13 @@ class GdiPresenter : public Presenter {
  private:
   bool Copy(HDC dc, const Rect& window_rect);
   Rect WindowArea() const { return Rect{0, 0, width_, height_}; }
+  WindowPixels Pixels();
 
   HWND window_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  View view_;
+  ScaledTarget target_;
   std::vector<uint32_t> pixels_;  // width_ x height_, rows from the top
-  std::vector<Rect> drawn_;       // kept between settles: showing allocates nothing
   // A copy to the window failed (as it may while the desktop is locked): the next shows the
   // whole picture.
   bool stale_ = false;

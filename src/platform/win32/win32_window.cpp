@@ -7,7 +7,7 @@
 
 #include "platform/win32/gdi_presenter.h"
 #include "platform/win32/win32_keys.h"
-#include "platform/win32/window_zoom.h"
+#include "platform/win32/window_view.h"
 #include "toolkit/form_driver.h"
 
 namespace monostabil {
@@ -29,7 +29,7 @@ class Win32Window {
       : form_(&form),
         start_(start),
         driver_(form, presenter_),
-        zoom_(form.Frame().Width(), form.Frame().Height()) {}
+        view_(form.Frame().Width(), form.Frame().Height()) {}
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
   ~Win32Window() {
@@ -65,7 +65,7 @@ class Win32Window {
     }
     // The window now stands on the monitor of its designed place and knows that monitor's
     // scale.
-    zoom_.OpenAtDesktopScale(hwnd_, place);
+    view_.Open(hwnd_, place);
     ShowIcons();
     FitView();
     driver_.Settle();
@@ -134,15 +134,27 @@ class Win32Window {
           // The release of a held button or key may now go to another window, or nowhere.
           EndPresses();
         } else {
-          if (!zoom_.Resizing()) {
-            zoom_.FollowWindowSize();
+          if (!view_.Resizing()) {
+            view_.FollowWindowSize();
           }
           FitView();
         }
         SettleInModalLoop();
         return 0;
+      case WM_GETMINMAXINFO:
+        view_.LimitSize(reinterpret_cast<MINMAXINFO*>(l));
+        return 0;
+      case WM_WINDOWPOSCHANGING:
+        // DefWindowProc would cut a size below the smallest to it silently. Under Wine, where
+        // an X window manager sizes the window past WM_GETMINMAXINFO (Wine tells it no
+        // smallest size), the X window would then stay that small while Windows keeps the old
+        // size. So the size comes through, and the view gives the smallest size back.
+        return 0;
+      case Win32WindowView::kPlaceMessage:
+        view_.PlaceFollowed();
+        return 0;
       case WM_DPICHANGED:
-        zoom_.MoveToDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+        view_.MoveToDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
         ShowIcons();
         FitView();
         return 0;
@@ -179,7 +191,7 @@ class Win32Window {
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN: {
         const Win32Key read = ReadKeyMessage(w, l);
-        zoom_.Act(driver_.KeyDown(read.key, read.modifiers, read.repeat));
+        view_.Act(driver_.KeyDown(read.key, read.modifiers, read.repeat));
         FitView();
         // Alt's own keys (Alt+F4, Alt+Space, F10) stay the system's.
         return message == WM_SYSKEYDOWN ? DefWindowProcW(hwnd_, message, w, l) : 0;
@@ -259,16 +271,15 @@ class Win32Window {
     return WindowToForm(presenter_.CurrentView(), Point{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
   }
 
-  // Shows the form through the view for the window's present size. A pointer press held while
-  // the view changes ends there without a click: the pointer no longer lies over what it
-  // pressed. Keys held stay down.
+  // Shows the form through the view for the window's present size. A view that changed ends
+  // the pointer's press (FormDriver::ViewChanged), and the window lets the pointer go.
   void FitView() {
     RECT client{};
     GetClientRect(hwnd_, &client);
     if (client.right <= 0 || client.bottom <= 0) {
       return;
     }
-    const View view = zoom_.Fit(client.right, client.bottom);
+    const View view = view_.Fit(client.right, client.bottom);
     const View& shown = presenter_.CurrentView();
     const bool same_view = view.scale == shown.scale && view.origin == shown.origin;
     if (same_view && client.right == presenter_.Width() && client.bottom == presenter_.Height()) {
@@ -276,7 +287,7 @@ class Win32Window {
     }
     if (!same_view) {
       EndPointerPress();
-      driver_.LosePointer();
+      driver_.ViewChanged();
     }
     presenter_.SetView(client.right, client.bottom, view, form_->Frame());
   }
@@ -289,8 +300,8 @@ class Win32Window {
     const auto load = [this](int width_metric, int height_metric) {
       return static_cast<HICON>(
           LoadImageW(start_.instance, MAKEINTRESOURCEW(start_.icon_resource), IMAGE_ICON,
-                     GetSystemMetricsForDpi(width_metric, zoom_.Dpi()),
-                     GetSystemMetricsForDpi(height_metric, zoom_.Dpi()), LR_DEFAULTCOLOR));
+                     GetSystemMetricsForDpi(width_metric, view_.Dpi()),
+                     GetSystemMetricsForDpi(height_metric, view_.Dpi()), LR_DEFAULTCOLOR));
     };
     const auto show = [this](WPARAM which, HICON icon, HICON* kept) {
       if (icon == nullptr) {
@@ -326,7 +337,7 @@ class Win32Window {
   Win32ProgramStart start_;
   GdiPresenter presenter_;
   FormDriver driver_;
-  WindowZoom zoom_;
+  Win32WindowView view_;
   HWND hwnd_ = nullptr;
   bool mouse_held_ = false;
   int modal_loops_ = 0;
