@@ -25,6 +25,9 @@ namespace monostabil {
 inline constexpr const char* kFormCaption = "Monostabiln\u00ed obvod";
 inline constexpr const char* kPausedCaption = "Monostabiln\u00ed obvod (pozastaveno)";
 
+// Where the circuit diagram (Image4) lies in the window; the list of keys is centred over it.
+inline constexpr Rect kDiagramPlace{120, 8, 489, 257};
+
 // Whether the simulation is stopped, ticking, or held still by the pause.
 enum class RunState { kStopped, kRunning, kPaused };
 

@@ -25,6 +25,6 @@ shoot enlarged_right
 xdotool windowsize "$window" 400 300
 await_look shrunk 10000 equals "$out/first_headless.png" 0,0,400,300
 
-xdotool windowsize "$window" 609 577
+xdotool windowsize "$window" "$client_width" "$client_height"
 await_look restored 10000 equals "$out/first_headless.png"
 echo "ok: enlarged, shrunk and restored without anything moving"
