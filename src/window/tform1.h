@@ -31,6 +31,11 @@ inline constexpr Rect kDiagramPlace{120, 8, 489, 257};
 // Whether the simulation is stopped, ticking, or held still by the pause.
 enum class RunState { kStopped, kRunning, kPaused };
 
+// START/STOP's caption: STOP while a run is under way, ticking or paused.
+constexpr const char* StartStopCaption(RunState run) {
+  return run == RunState::kStopped ? "START" : "STOP";
+}
+
 class TForm1 : public TForm {
  public:
   // The pictures and fonts must outlive the window.

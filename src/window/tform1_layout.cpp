@@ -281,7 +281,7 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   AddChildren(*this, p1, control_panel, art);
 
   auto panel2 = std::make_unique<TPanel>("Panel2");
-  panel2->SetCaption("START");
+  panel2->SetCaption(StartStopCaption(RunState::kStopped));
   panel2->SetFont(panel_font);
   panel2->SetColor(clBtnFace);
   panel2->SetBevelOuter(BevelStyle::kRaised);
