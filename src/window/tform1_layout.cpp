@@ -306,11 +306,7 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   std::array<const Trace*, kTraceAreas> traces{};
   for (size_t k = 0; k < kOscillogramAreas.size(); ++k) {
     const OscillogramArea& row = kOscillogramAreas[k];
-    TPaintBox* area = this->*row.control;
-    // Each oscillogram paints its whole area: the trace on the panel's white.
-    area->SetOpaque(true);
-    area->OnPaint = [this, paint = row.paint](TCanvas& c) { (this->*paint)(c); };
-    areas[k] = area;
+    areas[k] = this->*row.control;
     traces[k] = &(model_.*row.trace);
   }
   oscillograms_ = std::make_unique<Oscillograms>(areas, traces);
