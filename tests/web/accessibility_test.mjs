@@ -179,7 +179,7 @@ async function TreeSection(browser, url, errors) {
   ];
   const image = (await Tree(page)).find((n) => n.role === 'application' && n.name !== '');
   Check(image?.name.startsWith('Monostabilní obvod') && image.name.includes('vedle obrázku') &&
-        image.name.includes('S start a stop') && image.name.includes('režimu aplikace'),
+        image.name.includes('S start a stop') && image.name.includes('v režimu aplikace'),
         'the picture is an application whose name says its keys, that a screen reader passes ' +
         `them on there, and where the controls are ("${image?.name}")`);
   await expect('stopped', [...always,
