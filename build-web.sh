@@ -13,7 +13,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # so the page's text is the desktop's to the pixel. Replaced only when it changed, so an
 # unchanged atlas does not relink the module.
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target font_atlas app_icon
+cmake --build --preset release -j "$jobs" --target font_atlas app_icon form_facts
 mkdir -p build-wasm
 build/bin/font_atlas build-wasm/glyphs.atlas.new
 if cmp -s build-wasm/glyphs.atlas.new build-wasm/glyphs.atlas; then
@@ -32,6 +32,7 @@ cmake --build build-wasm/cmake -j "$jobs" --target monostabil_web
 mkdir -p build-wasm/icons
 build/bin/app_icon build-wasm/icons 32 192 512
 
+# The page, sized by the window's facts that the desktop build wrote (build/bin/form.json).
 rm -rf build-web
-node web/make-site.mjs build-wasm/cmake/web build-wasm/icons build-web
+node web/make-site.mjs build-wasm/cmake/web build-wasm/icons build/bin/form.json build-web
 echo "build-web/ holds the page; ./serve-web.sh shows it on this machine."

@@ -1,6 +1,9 @@
 // Renders the window headless and writes it as a PNG, for looking at it without a display. An
 // OUT name ending in .rgb gets the bare pixels instead: 8-bit R, G, B, row by row from the
-// top, no header (the browser test compares its canvas with them).
+// top, no header (the browser test compares its canvas with them). An OUT name ending in .json
+// gets the window's facts instead: its client area's width and height, the left and top of its
+// designed place on the screen, and its list of keys as spoken. The build writes them into
+// form.json beside this tool; the page (web/make-site.mjs) and the tests read them there.
 //
 //   form_snapshot OUT.png                the first look
 //   form_snapshot OUT.png everything     every strip, tint, needle, mark and the full bar shown
@@ -16,10 +19,12 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/headless/headless_host.h"
 #include "window/desktop_program.h"
+#include "window/key_list.h"
 
 using namespace monostabil;
 
@@ -50,17 +55,13 @@ std::optional<Key> KeyNamed(const std::string& name) {
   return std::nullopt;
 }
 
-bool WriteRawRgb(const Bitmap& bitmap, const std::string& path, std::string* error) {
+bool WriteFile(const std::string& path, const std::string& bytes, std::string* error) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     *error = "cannot open " + path + " for writing";
     return false;
   }
-  bool written = true;
-  for (int y = 0; y < bitmap.Height() && written; ++y) {
-    const auto row_bytes = static_cast<size_t>(bitmap.Stride());
-    written = std::fwrite(bitmap.Row(y), 1, row_bytes, file) == row_bytes;
-  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   if (std::fclose(file) != 0 || !written) {
     *error = "cannot write " + path;
     return false;
@@ -68,12 +69,58 @@ bool WriteRawRgb(const Bitmap& bitmap, const std::string& path, std::string* err
   return true;
 }
 
+std::string RawRgb(const Bitmap& bitmap) {
+  std::string bytes;
+  const auto row_bytes = static_cast<size_t>(bitmap.Stride());
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const auto* row = reinterpret_cast<const char*>(bitmap.Row(y));
+    bytes.append(row, row_bytes);
+  }
+  return bytes;
+}
+
+// A JSON string: quotes, backslashes and control characters escaped, UTF-8 kept as it is.
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (static_cast<unsigned char>(ch) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
+      out += escaped;
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+// The window's facts: the client area's size, its designed place and the list of keys, each
+// row as it is spoken and marked where only the desktop window has it.
+std::string FactsJson(const TForm& form) {
+  const Rect client = form.Bounds();
+  const Point place = form.ScreenPlace();
+  std::string keys;
+  for (const KeyRow& row : KeyListRows()) {
+    keys += std::string(keys.empty() ? "" : ",") +
+            "\n    {\"keys\": " + JsonString(SpokenKeys(row)) +
+            ", \"action\": " + JsonString(SpokenAction(row)) +
+            ", \"desktopOnly\": " + (row.scope == KeyScope::kDesktopOnly ? "true" : "false") + "}";
+  }
+  return "{\n  \"width\": " + std::to_string(client.width) +
+         ",\n  \"height\": " + std::to_string(client.height) +
+         ",\n  \"left\": " + std::to_string(place.x) + ",\n  \"top\": " + std::to_string(place.y) +
+         ",\n  \"keys\": [" + keys + "\n  ]\n}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
-                 "usage: form_snapshot OUT.png|OUT.rgb "
+                 "usage: form_snapshot OUT.png|OUT.rgb|OUT.json "
                  "[everything | run MS [trigger-at MS] | clicks X,Y [X,Y ...] | keys KEY ...]\n");
     return 2;
   }
@@ -118,8 +165,9 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[1];
   std::string error;
-  const bool ok = out.ends_with(".rgb") ? WriteRawRgb(host.Frame(), out, &error)
-                                        : WritePng(host.Frame(), out, &error);
+  const bool ok = out.ends_with(".json")  ? WriteFile(out, FactsJson(*form), &error)
+                  : out.ends_with(".rgb") ? WriteFile(out, RawRgb(host.Frame()), &error)
+                                          : WritePng(host.Frame(), out, &error);
   if (!ok) {
     std::fprintf(stderr, "form_snapshot: %s\n", error.c_str());
     return 1;

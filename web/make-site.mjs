@@ -1,10 +1,12 @@
 // Puts the browser build together as a folder for any static web server, plus one file that
 // opens from a disk:
-//   node make-site.mjs MODULE_DIR ICON_DIR OUT_DIR
+//   node make-site.mjs MODULE_DIR ICON_DIR FORM_JSON OUT_DIR
 // MODULE_DIR holds monostabil.js and monostabil.wasm, ICON_DIR the icons app_icon drew
-// (monostabil-SIZE.png). OUT_DIR receives index.html (the page with both scripts and the
-// module inside), the icons, the manifest, the service worker (its version made from the
-// other files' contents) and monostabil.html, the same page alone in one file for a disk.
+// (monostabil-SIZE.png), FORM_JSON the window's facts, its size and keys, as the window gives
+// them (form.json, which the desktop build writes beside form_snapshot). OUT_DIR receives
+// index.html (the page with both scripts and the module inside), the icons, the manifest, the
+// service worker (its version made from the other files' contents) and monostabil.html, the
+// same page alone in one file for a disk.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -13,8 +15,6 @@ import { deflateSync, constants as zlib } from 'node:zlib';
 
 const kWebDir = dirname(fileURLToPath(import.meta.url));
 const kIconSizes = [32, 192, 512];
-// The window's layout, whose client area gives the page the window's size.
-const kLayout = join(kWebDir, '../src/window/tform1_layout.cpp');
 
 // Replaces the one occurrence of `text` in `page`; a page that no longer has it is an error
 // here rather than a single file that quietly misses a part.
@@ -31,19 +31,27 @@ function InlineScript(source, name) {
   return `<script>\n${source}\n</script>`;
 }
 
-// The window's width and height as its layout gives them: the page's one copy of them is made
-// from there, so the page and the module always agree.
-function FormSize() {
-  const found = readFileSync(kLayout, 'utf8')
-    .match(/kDesignedClient\{\s*-?\d+,\s*-?\d+,\s*(\d+),\s*(\d+)\s*\}/);
-  if (!found) throw new Error(`${kLayout} must give kDesignedClient{left, top, width, height}`);
-  return { width: found[1], height: found[2] };
+// Text for HTML: the window's texts hold no markup.
+function Html(text) {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
-function WithFormSize(page) {
-  const size = FormSize();
-  page = ReplaceOnce(page, '@FORM_WIDTH@', size.width);
-  return ReplaceOnce(page, '@FORM_HEIGHT@', size.height);
+// The window's facts go into the page as the window itself gives them, so the page and the
+// module always agree: its width and height into the style (the script reads them there), and
+// its keys into the list of keys, each key a <kbd>, leaving out the desktop window's own (its
+// size and full screen), which the page has keys of its own for.
+function WithFormFacts(page, formJson) {
+  const { width, height, keys } = JSON.parse(readFileSync(formJson, 'utf8'));
+  if (!Number.isInteger(width) || !Number.isInteger(height) || width <= 0 || height <= 0 ||
+      !Array.isArray(keys) || keys.length === 0) {
+    throw new Error(`${formJson} must give the window's width, height and keys`);
+  }
+  const items = keys.filter((row) => !row.desktopOnly).map((row) =>
+    `<li>${row.keys.split(', ').map((key) => `<kbd>${Html(key)}</kbd>`).join(', ')}: ` +
+    `${Html(row.action)}</li>`);
+  page = ReplaceOnce(page, '@FORM_WIDTH@', String(width));
+  page = ReplaceOnce(page, '@FORM_HEIGHT@', String(height));
+  return ReplaceOnce(page, '@WINDOW_KEYS@', items.join('\n'));
 }
 
 // The page's own script goes in without its comment lines and indentation: they are for its
@@ -104,16 +112,17 @@ function SingleFilePage(page, files) {
   return WholePage(page, files);
 }
 
-function Main([moduleDir, iconDir, outDir]) {
+function Main([moduleDir, iconDir, formJson, outDir]) {
   if (!outDir) {
-    console.error('usage: node make-site.mjs MODULE_DIR ICON_DIR OUT_DIR');
+    console.error('usage: node make-site.mjs MODULE_DIR ICON_DIR FORM_JSON OUT_DIR');
     process.exit(2);
   }
   const sources = new Map();
   for (const name of ['index.html', 'monostabil-page.js', 'manifest.webmanifest']) {
     sources.set(name, readFileSync(join(kWebDir, name)));
   }
-  sources.set('index.html', Buffer.from(WithFormSize(sources.get('index.html').toString())));
+  const page = WithFormFacts(sources.get('index.html').toString(), formJson);
+  sources.set('index.html', Buffer.from(page));
   for (const name of ['monostabil.js', 'monostabil.wasm']) {
     sources.set(name, readFileSync(join(moduleDir, name)));
   }

@@ -27,6 +27,11 @@ Oscillograms::Oscillograms(const std::array<TPaintBox*, kTraceAreas>& areas,
   // Every part holds at least one segment: with room for one part per segment, no tick
   // allocates.
   parts_.reserve(kTracePoints - 1);
+  for (int k = 0; k < kTraceAreas; ++k) {
+    // Each oscillogram paints its whole area: the trace on the area's background.
+    areas_[k]->SetOpaque(true);
+    areas_[k]->OnPaint = [this, k](TCanvas& canvas) { Paint(k, canvas); };
+  }
 }
 
 TracePicture& Oscillograms::PictureOf(int k) {

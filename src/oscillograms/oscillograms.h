@@ -22,17 +22,22 @@ inline constexpr int kTraceAreas = 5;
 // whose samples changed, and then has just those parts repainted.
 class Oscillograms {
  public:
+  // Sets each area's paint handler; the areas must not outlive this object, which stays where
+  // it was made.
   Oscillograms(const std::array<TPaintBox*, kTraceAreas>& areas,
                const std::array<const Trace*, kTraceAreas>& traces);
+  Oscillograms(const Oscillograms&) = delete;
+  Oscillograms& operator=(const Oscillograms&) = delete;
 
-  // The paint handler of area k: brings the area's picture up to its trace and copies it in.
-  // The area is painted whole, its trace on its background colour (nothing else lies beneath
-  // it).
-  void Paint(int k, TCanvas& canvas);
   // Repaints the five areas in order, each at once.
   void RepaintTraces();
 
  private:
+  // The paint handler of area k: brings the area's picture up to its trace and copies it in.
+  // The area is painted whole, its trace on its background colour (nothing else lies beneath
+  // it).
+  void Paint(int k, TCanvas& canvas);
+
   using Samples = std::array<int32_t, kTracePoints>;
 
   // The parts of an area (area coordinates) that hold the segments whose samples differ

@@ -15,8 +15,6 @@ constexpr Rgb kHelpColor{255, 255, 225};
 constexpr int kMargin = 8;
 constexpr int kColumnGap = 14;
 constexpr int kRowGap = 1;
-// The diagram's area, over which the panel is centred.
-constexpr Rect kDiagram{120, 8, 489, 257};
 
 }  // namespace
 
@@ -65,9 +63,9 @@ void TForm1::BuildHelpPanel() {
   }
   const int width = std::max(title->Width(), keys_width + kColumnGap + actions_width) + 2 * kMargin;
   const int height = y - kRowGap + kMargin;
-  HelpPanel->SetBounds(Rect{kDiagram.left + (kDiagram.width - width) / 2,
-                            kDiagram.top + std::max(0, (kDiagram.height - height) / 2), width,
-                            height});
+  HelpPanel->SetBounds(Rect{kDiagramPlace.left + (kDiagramPlace.width - width) / 2,
+                            kDiagramPlace.top + std::max(0, (kDiagramPlace.height - height) / 2),
+                            width, height});
 }
 
 void TForm1::HelpClick() {

@@ -13,9 +13,9 @@ constexpr KeyRow kRows[] = {
     {"\u0161ipka nahoru / dol\u016f", "R3 v\u011bt\u0161\u00ed / men\u0161\u00ed"},
     {"\u0161ipka vpravo / vlevo", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
     {"Page Up / Page Down", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Ctrl + plus / minus", "okno v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Ctrl + 0", "okno v m\u011b\u0159\u00edtku plochy"},
-    {"F11", "cel\u00e1 obrazovka, Esc ji ukon\u010d\u00ed"},
+    {"Ctrl + plus / minus", "okno v\u011bt\u0161\u00ed / men\u0161\u00ed", KeyScope::kDesktopOnly},
+    {"Ctrl + 0", "okno v m\u011b\u0159\u00edtku plochy", KeyScope::kDesktopOnly},
+    {"F11", "cel\u00e1 obrazovka, Esc ji ukon\u010d\u00ed", KeyScope::kDesktopOnly},
     {"F1, ?", "tato n\u00e1pov\u011bda, Esc ji zav\u0159e"},
 };
 
@@ -52,6 +52,14 @@ std::span<const KeyRow> KeyListRows() {
 
 std::string SpokenKeyRow(const KeyRow& row) {
   return Spoken(std::string(row.keys) + ": " + row.action);
+}
+
+std::string SpokenKeys(const KeyRow& row) {
+  return Spoken(row.keys);
+}
+
+std::string SpokenAction(const KeyRow& row) {
+  return Spoken(row.action);
 }
 
 }  // namespace monostabil

@@ -1,5 +1,6 @@
-// The window's list of keys: the rows its help panel shows (F1 or ?), and what a listener hears
-// of them when the panel appears.
+// The window's list of keys: the rows its help panel shows (F1 or ?), what a listener hears of
+// them when the panel appears, and the rows the page lists beside its own keys (form_snapshot
+// writes them into form.json).
 #pragma once
 
 #include <span>
@@ -7,9 +8,14 @@
 
 namespace monostabil {
 
+// Where a key works: in the window on every host, or only in the desktop window, whose own
+// size and full screen it sets (the page has keys of its own for its view).
+enum class KeyScope { kEveryHost, kDesktopOnly };
+
 struct KeyRow {
   const char* keys;
   const char* action;
+  KeyScope scope = KeyScope::kEveryHost;
 };
 
 const char* KeyListTitle();
@@ -18,5 +24,8 @@ std::span<const KeyRow> KeyListRows();
 // A row as it is spoken: "S: START nebo STOP", "Ctrl plus 0: okno v měřítku plochy"; the
 // strokes and signs that the eye reads at once are said in words.
 std::string SpokenKeyRow(const KeyRow& row);
+// Its two halves so spoken: the keys ("Ctrl plus 0") and what they do.
+std::string SpokenKeys(const KeyRow& row);
+std::string SpokenAction(const KeyRow& row);
 
 }  // namespace monostabil

@@ -10,8 +10,8 @@ void TForm1::Panel2Click() {
   const bool was_running = Running();
   LeavePause();
   Timer1->SetEnabled(!was_running);
+  Panel2->SetCaption(StartStopCaption(GetRunState()));
   if (Timer1->Enabled()) {
-    Panel2->SetCaption("STOP");
     Panel2->SetColor(clSilver);
     Panel2->SetBevelOuter(BevelStyle::kLowered);
     StartRun(model_);
@@ -20,7 +20,6 @@ void TForm1::Panel2Click() {
     ShowStartIndicators(indicators);
     RepaintTraces();
   } else {
-    Panel2->SetCaption("START");
     Panel2->SetColor(clBtnFace);
     Panel2->SetBevelOuter(BevelStyle::kRaised);
     // R3 and C are always free to change while stopped.

@@ -1,19 +1,9 @@
 #include "window/screen_description.h"
 
 #include "window/spoken_units.h"
-#include "window/window_state.h"
 
 namespace monostabil {
 namespace {
-
-enum class Needle { kZero, kMid, kUcc };
-
-Needle NeedleOf(const MeterControls& meter) {
-  if (meter.at_ucc->Visible()) {
-    return Needle::kUcc;
-  }
-  return meter.at_mid->Visible() ? Needle::kMid : Needle::kZero;
-}
 
 const char* NeedlePlace(Needle needle) {
   // In the order of Needle.
@@ -23,21 +13,21 @@ const char* NeedlePlace(Needle needle) {
 
 // A tinted transistor conducts fully; a needle at mid-scale beside no tint tells half the
 // current.
-std::string Conduction(const char* name, const MeterControls& meter) {
-  if (meter.tint->Visible()) {
+std::string Conduction(const char* name, const MeterState& meter) {
+  if (meter.tinted) {
     return std::string(name) + " vede";
   }
   return std::string(name) +
-         (NeedleOf(meter) == Needle::kMid ? " vede \u010d\u00e1ste\u010dn\u011b" : " nevede");
+         (meter.needle == Needle::kMid ? " vede \u010d\u00e1ste\u010dn\u011b" : " nevede");
 }
 
-std::string Capacitor(const TForm1& form, const WindowState& state) {
-  const IndicatorControls& ind = form.indicators;
-  const int percent = ind.Image59->Height() * 4;  // the bar is full at 25 px
-  const char* plate = ind.Image62->Visible()   ? ", plus u lev\u00e9 desky"
-                      : ind.Image63->Visible() ? ", plus u prav\u00e9 desky"
-                                               : "";
-  const std::string charge = " (nabit\u00ed " + std::to_string(percent) + " procent" + plate + ")";
+std::string Capacitor(const WindowState& state) {
+  const IndicatorState& ind = state.indicators;
+  const char* plate = ind.plus == PlusMark::kLeftPlate    ? ", plus u lev\u00e9 desky"
+                      : ind.plus == PlusMark::kRightPlate ? ", plus u prav\u00e9 desky"
+                                                          : "";
+  const std::string charge =
+      " (nabit\u00ed " + std::to_string(ind.charge_percent) + " procent" + plate + ")";
   if (state.run == RunState::kStopped) {
     return "Kondenz\u00e1tor C je vybit\u00fd.";
   }
@@ -52,8 +42,7 @@ std::string Capacitor(const TForm1& form, const WindowState& state) {
 
 }  // namespace
 
-std::string DescribeScreen(const TForm1& form) {
-  const WindowState state = ReadWindowState(form);
+std::string DescribeScreen(const WindowState& state) {
   std::string text;
   switch (state.run) {
     case RunState::kStopped:
@@ -70,14 +59,14 @@ std::string DescribeScreen(const TForm1& form) {
   }
   // Appended piece by piece: g++ 12 warns falsely of overlapping copies in `" " + string`.
   text += ' ';
-  text += Conduction("T1", form.indicators.left);
+  text += Conduction("T1", state.indicators.t1);
   text += ", ";
-  text += Conduction("T2", form.indicators.right);
+  text += Conduction("T2", state.indicators.t2);
   text += ". ";
-  text += Capacitor(form, state);
+  text += Capacitor(state);
   text += std::string(" Ru\u010dka lev\u00e9ho voltmetru stoj\u00ed ") +
-          NeedlePlace(NeedleOf(form.indicators.left)) + ", prav\u00e9ho " +
-          NeedlePlace(NeedleOf(form.indicators.right)) + ".";
+          NeedlePlace(state.indicators.t1.needle) + ", prav\u00e9ho " +
+          NeedlePlace(state.indicators.t2.needle) + ".";
   text += " R3 je " + SpokenKilohms(state.r3.value) + ", C je " + SpokenMicrofarads(state.c.value) +
           ". " + SpokenPulseLength(state.r3.value, state.c.value) + ".";
   if (!state.spinners_free) {

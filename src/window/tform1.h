@@ -25,8 +25,16 @@ namespace monostabil {
 inline constexpr const char* kFormCaption = "Monostabiln\u00ed obvod";
 inline constexpr const char* kPausedCaption = "Monostabiln\u00ed obvod (pozastaveno)";
 
+// Where the circuit diagram (Image4) lies in the window; the list of keys is centred over it.
+inline constexpr Rect kDiagramPlace{120, 8, 489, 257};
+
 // Whether the simulation is stopped, ticking, or held still by the pause.
 enum class RunState { kStopped, kRunning, kPaused };
+
+// START/STOP's caption: STOP while a run is under way, ticking or paused.
+constexpr const char* StartStopCaption(RunState run) {
+  return run == RunState::kStopped ? "START" : "STOP";
+}
 
 class TForm1 : public TForm {
  public:
@@ -43,11 +51,6 @@ class TForm1 : public TForm {
   void Button5Click();
   void UpDown1Click(UpDownButton button);
   void UpDown2Click(UpDownButton button);
-  void PaintBox1Paint(TCanvas& canvas);
-  void PaintBox2Paint(TCanvas& canvas);
-  void PaintBox3Paint(TCanvas& canvas);
-  void PaintBox4Paint(TCanvas& canvas);
-  void PaintBox5Paint(TCanvas& canvas);
   // The keys of the window (keyboard.cpp): each stands for a click or for one of the three
   // teaching controls below. True when the key was the window's.
   bool FormKeyDown(Key key);
@@ -124,9 +127,7 @@ class TForm1 : public TForm {
   void ShowPulseLength();
   void ApplySpinnerLock();
   void ApplyPausedSpinnerLock();
-  void RepaintTraces();
-  // Paints the oscillogram whose area the window keeps in `area`.
-  void PaintOscillogram(TPaintBox* TForm1::*area, TCanvas& canvas);
+  void RepaintTraces() { oscillograms_->RepaintTraces(); }
 
   CircuitModel model_;
   bool paused_ = false;

@@ -17,8 +17,8 @@
 namespace monostabil {
 namespace {
 
-// The client area's size and its designed place on the screen. The browser page takes the
-// window's size from this line (web/make-site.mjs).
+// The client area's size and its designed place on the screen. form_snapshot writes them from
+// the window into form.json, from which the browser page and the tests take them.
 constexpr Rect kDesignedClient{58, 41, 609, 577};
 // Where each meter's three needle pictures lie; one of them is shown at a time.
 constexpr Rect kLeftNeedle{136, 168, 25, 33};
@@ -194,7 +194,7 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   // the strips, needles, marks, patches, the axes and the tints.
   // clang-format off
   const Child client_panel[] = {
-      Picture{"Image4", {120, 8, 489, 257}, kShown, &art.schematic, kOpaque, &Image4},
+      Picture{"Image4", kDiagramPlace, kShown, &art.schematic, kOpaque, &Image4},
       Area{&TForm1::PaintBox5},
       Area{&TForm1::PaintBox4},
       Area{&TForm1::PaintBox3},
@@ -281,7 +281,7 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   AddChildren(*this, p1, control_panel, art);
 
   auto panel2 = std::make_unique<TPanel>("Panel2");
-  panel2->SetCaption("START");
+  panel2->SetCaption(StartStopCaption(RunState::kStopped));
   panel2->SetFont(panel_font);
   panel2->SetColor(clBtnFace);
   panel2->SetBevelOuter(BevelStyle::kRaised);
@@ -306,11 +306,7 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   std::array<const Trace*, kTraceAreas> traces{};
   for (size_t k = 0; k < kOscillogramAreas.size(); ++k) {
     const OscillogramArea& row = kOscillogramAreas[k];
-    TPaintBox* area = this->*row.control;
-    // Each oscillogram paints its whole area: the trace on the panel's white.
-    area->SetOpaque(true);
-    area->OnPaint = [this, paint = row.paint](TCanvas& c) { (this->*paint)(c); };
-    areas[k] = area;
+    areas[k] = this->*row.control;
     traces[k] = &(model_.*row.trace);
   }
   oscillograms_ = std::make_unique<Oscillograms>(areas, traces);

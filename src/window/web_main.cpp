@@ -21,6 +21,7 @@
 #include "toolkit/atlas/embedded_atlas.h"
 #include "window/announcer.h"
 #include "window/program.h"
+#include "window/pulse_length.h"
 #include "window/screen_description.h"
 #include "window/spoken_units.h"
 #include "window/window_state.h"
@@ -87,19 +88,18 @@ const char* SpokenBy(Topic topic) {
   return "";
 }
 
-std::string WindowStateJson(const TForm1& form, const WindowState& now,
-                            const std::vector<Announcement>& said) {
+std::string WindowStateJson(const WindowState& now, const std::vector<Announcement>& said) {
   std::string texts;
   for (const Announcement& a : said) {
     texts += (texts.empty() ? "" : ",") + std::string("{\"text\":") + Json(a.text) +
              ",\"spokenBy\":" + Json(SpokenBy(a.topic)) + "}";
   }
   return "{\"run\":" + Json(RunStateName(now.run)) +
-         ",\"startStop\":" + Json(form.Panel2->Caption()) +
+         ",\"startStop\":" + Json(StartStopCaption(now.run)) +
          ",\"spinnersFree\":" + (now.spinners_free ? "true" : "false") +
          ",\"r3\":" + SpinnerJson(now.r3, ResistanceText(now.r3.value), SpokenR3Value(now)) +
          ",\"c\":" + SpinnerJson(now.c, CapacitanceText(now.c.value), SpokenCValue(now)) +
-         ",\"pulse\":{\"text\":" + Json(form.Label11->Caption()) +
+         ",\"pulse\":{\"text\":" + Json(PulseLengthText(now.r3.value, now.c.value)) +
          ",\"spoken\":" + Json(SpokenPulseLength(now.r3.value, now.c.value)) + "}" + ",\"said\":[" +
          texts + "]}";
 }
@@ -115,13 +115,16 @@ struct PageNarration {
 // Hands the page the window's state and what is to be said, when either changed (or the
 // first time).
 void TellPage(const TForm1& form, PageNarration& narration) {
-  const WindowState now = ReadWindowState(form);
+  WindowState now = ReadWindowState(form);
   const std::vector<Announcement> said = narration.announcer.Take(now);
+  // The page shows nothing of the needles, tints and charge bar, which change with most ticks:
+  // a change there alone tells it nothing new.
+  now.indicators = {};
   if (now == narration.shown && said.empty()) {
     return;
   }
   narration.shown = now;
-  PushWindowState(WindowStateJson(form, now, said).c_str());
+  PushWindowState(WindowStateJson(now, said).c_str());
 }
 
 // Everything the window needs, alive for as long as the page: the program first, as the window

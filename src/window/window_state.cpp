@@ -7,6 +7,30 @@ SpinnerState ReadSpinner(const TUpDown& spinner, int presses) {
   return SpinnerState{spinner.Position(), spinner.Min(), spinner.Max(), presses};
 }
 
+// The charge bar's height when C is full: each pixel of it is 4 per cent.
+constexpr int kFullBarHeight = 25;
+static_assert(100 % kFullBarHeight == 0);
+
+MeterState ReadMeter(const MeterControls& meter) {
+  MeterState state;
+  state.needle = meter.at_ucc->Visible()   ? Needle::kUcc
+                 : meter.at_mid->Visible() ? Needle::kMid
+                                           : Needle::kZero;
+  state.tinted = meter.tint->Visible();
+  return state;
+}
+
+IndicatorState ReadIndicators(const IndicatorControls& ind) {
+  IndicatorState state;
+  state.t1 = ReadMeter(ind.left);
+  state.t2 = ReadMeter(ind.right);
+  state.charge_percent = ind.Image59->Height() * (100 / kFullBarHeight);
+  state.plus = ind.Image62->Visible()   ? PlusMark::kLeftPlate
+               : ind.Image63->Visible() ? PlusMark::kRightPlate
+                                        : PlusMark::kNone;
+  return state;
+}
+
 }  // namespace
 
 WindowState ReadWindowState(const TForm1& form) {
@@ -26,6 +50,7 @@ WindowState ReadWindowState(const TForm1& form) {
         TimingSwitchTick(model.TickCount, state.r3.value, state.c.value) - model.TickCount;
   }
   state.help_showing = form.HelpShowing();
+  state.indicators = ReadIndicators(form.indicators);
   return state;
 }
 

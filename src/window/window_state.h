@@ -1,6 +1,7 @@
 // What the window shows of the circuit and its controls at one moment, read from the model and
-// the window's controls (never from pixels): the page's own controls follow it, and the spoken
-// announcements and the description are made from it.
+// the window's controls (never from pixels) in one place, ReadWindowState: the page's own
+// controls follow it, and the spoken announcements and the description are made from it. No
+// other part of the program reads the window's controls for them.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,31 @@ struct SpinnerState {
   bool operator==(const SpinnerState&) const = default;
 };
 
+// Where a meter's needle stands.
+enum class Needle { kZero, kMid, kUcc };
+
+// One transistor as the picture shows it: the needle of the meter on its collector, and
+// whether it is tinted (it conducts fully).
+struct MeterState {
+  Needle needle = Needle::kZero;
+  bool tinted = false;
+
+  bool operator==(const MeterState&) const = default;
+};
+
+// Which of C's plates the plus mark stands by, if any.
+enum class PlusMark { kNone, kLeftPlate, kRightPlate };
+
+// The needles, tints, charge bar and plus mark as they are drawn now.
+struct IndicatorState {
+  MeterState t1;           // the left meter and T1's tint
+  MeterState t2;           // the right meter and T2's tint
+  int charge_percent = 0;  // the bar between C's plates: 100 when it is full
+  PlusMark plus = PlusMark::kNone;
+
+  bool operator==(const IndicatorState&) const = default;
+};
+
 struct WindowState {
   RunState run = RunState::kStopped;
   int32_t circuit_state = StatePowerUp;
@@ -37,6 +63,7 @@ struct WindowState {
   // Ticks until the running pulse ends, as the model will run it; 0 outside a pulse.
   int32_t pulse_ticks_left = 0;
   bool help_showing = false;
+  IndicatorState indicators;
 
   bool operator==(const WindowState&) const = default;
 };

@@ -12,11 +12,23 @@
 set -euo pipefail
 
 readonly caption="Monostabilní obvod"
-# The form's client area and the place its outer frame is designed for.
-readonly client_width=609
-readonly client_height=577
-readonly designed_left=58
-readonly designed_top=41
+# The form's client area and the place its outer frame is designed for, as the window itself
+# gives them: the build writes them into form.json beside form_snapshot (the page is made from
+# the same file).
+form_fact() {
+  local json pattern="\"$1\": (-?[0-9]+)"
+  json="$(dirname "${FORM_SNAPSHOT:-}")/form.json"
+  if [[ ! -r "$json" || ! "$(<"$json")" =~ $pattern ]]; then
+    echo "FAIL: $json gives no $1 (the build writes it with form_snapshot)" >&2
+    exit 1
+  fi
+  echo "${BASH_REMATCH[1]}"
+}
+client_width=$(form_fact width)
+client_height=$(form_fact height)
+designed_left=$(form_fact left)
+designed_top=$(form_fact top)
+readonly client_width client_height designed_left designed_top
 # Where the client area stands without a window manager: the designed place, as the window has
 # no frame then (a host that keeps a frame of its own moves it).
 client_place_left=$designed_left

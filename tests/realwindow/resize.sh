@@ -23,6 +23,6 @@ shoot enlarged_right
   only "$white" 0,454,609,123 || fail "the window is not white below the form"
 
 xdotool windowsize "$window" 400 300
-await_size 609 577
+await_size "$client_width" "$client_height"
 await_look given_back 10000 equals "$out/first_headless.png"
 echo "ok: enlarged without anything moving, and shrunk below the form given its size back"

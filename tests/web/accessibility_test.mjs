@@ -20,7 +20,7 @@ import { serveFolder } from '../../web/serve.mjs';
 import { CommandOrExit } from './command_path.mjs';
 import {
   CanvasFrame, Check, CloseAll, DesktopFrame, Finish, kR3Up, kStartPoint, kT1Tint, kT2Tint,
-  kTintYellow, kTriggerPoint, PagePoint, PictureBox, RunSections, WaitForStart,
+  kTintYellow, kTriggerPoint, PagePoint, PictureBox, ReadFormSize, RunSections, WaitForStart,
 } from './browser_support.mjs';
 
 const kAxe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -47,6 +47,7 @@ function Options() {
     process.exit(2);
   }
   options.chromium = CommandOrExit('chromium', options.chromium);
+  ReadFormSize(options.snapshot);
   return options;
 }
 
@@ -178,7 +179,7 @@ async function TreeSection(browser, url, errors) {
   ];
   const image = (await Tree(page)).find((n) => n.role === 'application' && n.name !== '');
   Check(image?.name.startsWith('Monostabilní obvod') && image.name.includes('vedle obrázku') &&
-        image.name.includes('S start a stop') && image.name.includes('režimu aplikace'),
+        image.name.includes('S start a stop') && image.name.includes('v režimu aplikace'),
         'the picture is an application whose name says its keys, that a screen reader passes ' +
         `them on there, and where the controls are ("${image?.name}")`);
   await expect('stopped', [...always,

@@ -2,10 +2,26 @@
 // desktop build and from the page), the window's places, and the picture's place on the page.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 
-export const kWidth = 609;
-export const kHeight = 577;
+// The window's size as the window itself gives it: the build writes it into form.json beside
+// form_snapshot, and the page is made from the same file. Set by ReadFormSize, which each test
+// calls with its --snapshot before anything else.
+export let kWidth = 0;
+export let kHeight = 0;
+
+export function FormJson(snapshot) {
+  return join(dirname(snapshot), 'form.json');
+}
+
+export function ReadFormSize(snapshot) {
+  const { width, height } = JSON.parse(readFileSync(FormJson(snapshot), 'utf8'));
+  if (!Number.isInteger(width) || !Number.isInteger(height)) {
+    throw new Error(`${FormJson(snapshot)} gives no window size`);
+  }
+  kWidth = width;
+  kHeight = height;
+}
 
 // Window places, as the layout has them.
 export const kStartStop = { left: 27, top: 24, width: 59, height: 25 };  // Panel2

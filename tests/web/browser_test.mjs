@@ -28,7 +28,7 @@ import {
   CanvasFrame, Check, CloseAll, DesktopFrame, Deviation, Finish, kCDown, kCUp, kHeight,
   kR3Down, kR3Up, kSilver, kStartPoint, kStartStop, kT1Tint, kT2Tint, kTintYellow, kTraceBlue,
   kTrigger, kTriggerPoint, kUgArea, kWidth, NearestNeighbour, PagePoint, PictureBox, RunSections,
-  ScreenShot, SharpBilinear, WaitForStart,
+  FormJson, ReadFormSize, ScreenShot, SharpBilinear, WaitForStart,
 } from './browser_support.mjs';
 
 const kCaption = 'Monostabilní obvod';
@@ -58,6 +58,7 @@ function Options() {
     process.exit(2);
   }
   options.chromium = CommandOrExit('chromium', options.chromium);
+  ReadFormSize(options.snapshot);
   return options;
 }
 
@@ -780,7 +781,7 @@ async function Serving(url) {
         `${plain.body.length} B, Vary: ${gz.headers.vary}) and 304 for a file the browser has`);
 }
 
-async function Offline(browser, site, moduleDir, desktop, errors) {
+async function Offline(browser, site, moduleDir, formJson, desktop, errors) {
   const work = mkdtempSync(join(tmpdir(), 'monostabil-offline-'));
   const served = join(work, 'site');
   cpSync(site, served, { recursive: true });
@@ -839,8 +840,8 @@ async function Offline(browser, site, moduleDir, desktop, errors) {
     for (const size of [32, 192, 512]) {
       cpSync(join(site, `icon-${size}.png`), join(icons, `monostabil-${size}.png`));
     }
-    execFileSync(process.execPath, [join(kWebDir, 'make-site.mjs'), module, icons, served],
-                 { stdio: 'ignore' });
+    execFileSync(process.execPath, [join(kWebDir, 'make-site.mjs'), module, icons,
+                                    formJson, served], { stdio: 'ignore' });
     server = await serveFolder(served, port);
     await page.reload();
     await WaitForStart(page);
@@ -1026,7 +1027,8 @@ async function Run(options) {
       small: () => SmallScreen(browser, url, options, errors),
       hidden: () => HiddenPage(options, url, desktop),
       serving: () => Serving(url),
-      offline: () => Offline(browser, options.site, options.module, desktop, errors),
+      offline: () => Offline(browser, options.site, options.module, FormJson(options.snapshot),
+                             desktop, errors),
       single: () => SingleFile(browser, options.site, desktop, errors),
       failures: () => Failures(browser, options.site, url, errors),
       figures: () => Figures(browser, url, options.site),

@@ -20,7 +20,8 @@ import { join } from 'node:path';
 import { serveFolder } from '../../web/serve.mjs';
 import {
   CanvasFrame, Check, CloseAll, DesktopFrame, Deviation, Finish, kHeight, kStartPoint,
-  kStartStop, kWidth, NearestNeighbour, PagePoint, PictureBox, SharpBilinear, WaitForStart,
+  kStartStop, kWidth, NearestNeighbour, PagePoint, PictureBox, ReadFormSize, SharpBilinear,
+  WaitForStart,
 } from './browser_support.mjs';
 import { CommandOrExit } from './command_path.mjs';
 import { LaunchFirefoxPage } from './firefox_page.mjs';
@@ -49,6 +50,7 @@ function Options() {
                   '--snapshot FORM_SNAPSHOT [--browser PATH] [--screenshots DIR]');
     process.exit(2);
   }
+  ReadFormSize(options.snapshot);
   return options;
 }
 

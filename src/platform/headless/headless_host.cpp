@@ -1,16 +1,14 @@
 #include "platform/headless/headless_host.h"
 
+#include "toolkit/form.h"
+
 namespace monostabil {
 
-namespace {
 // A test that never takes the rectangles gets their bounding rectangle, as a slow real window
-// would: the list never grows without end.
-constexpr size_t kMaxShownRects = 64;
-}  // namespace
-
+// would, once the list is as long as the form lets its own grow: it never grows without end.
 bool RecordingPresenter::ShowRects(const Bitmap& /*frame*/, const std::vector<Rect>& rects) {
   shown_.insert(shown_.end(), rects.begin(), rects.end());
-  if (shown_.size() > kMaxShownRects) {
+  if (shown_.size() > kMaxComposedRects) {
     Rect all = shown_.front();
     for (const Rect& r : shown_) {
       all = all.Union(r);
@@ -22,7 +20,7 @@ bool RecordingPresenter::ShowRects(const Bitmap& /*frame*/, const std::vector<Re
 
 RecordingPresenter::RecordingPresenter() {
   // Room for a full list and a full settle's worth besides, so a long run allocates nothing.
-  shown_.reserve(2 * kMaxShownRects);
+  shown_.reserve(2 * kMaxComposedRects);
 }
 
 std::vector<Rect> RecordingPresenter::TakeShownRects() {
