@@ -121,7 +121,16 @@ class TForm1 : public TForm {
   TControl* FindControl(std::string_view name);
 
  private:
+  // The controls, built in their stacking order (tform1_layout.cpp).
+  struct Fonts;
   void BuildControls(FontProvider& fonts, const Artwork& artwork);
+  void BuildClientPanel(const Artwork& art);
+  void BuildControlPanel(const Fonts& fonts, const Artwork& art);
+  void BuildStartStop(const Fonts& fonts);
+  void BuildSpinners();
+  void BuildTrigger(const Fonts& fonts);
+  void BuildOscillograms();
+  void BuildTimerAndKeys();
   void BuildHelpPanel();
   void LeavePause();
   void ShowPulseLength();

@@ -169,20 +169,41 @@ TForm1::TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork)
 
 TForm1::~TForm1() = default;
 
-void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
-  const auto times_bold =
-      fonts.Open({"Times New Roman", 16, FontWeight::kBold, FontSlant::kUpright});
-  const auto times_bold_italic =
-      fonts.Open({"Times New Roman", 16, FontWeight::kBold, FontSlant::kItalic});
-  const auto symbol_bold = fonts.Open({"Symbol", 16, FontWeight::kBold, FontSlant::kUpright});
-  const auto symbol_bold_italic = fonts.Open({"Symbol", 16, FontWeight::kBold, FontSlant::kItalic});
-  const auto sans_bold_small =
-      fonts.Open({"MS Sans Serif", 11, FontWeight::kBold, FontSlant::kUpright});
-  const auto panel_font =
-      fonts.Open({"Times New Roman", 11, FontWeight::kBold, FontSlant::kUpright});
-  const auto button_font =
-      fonts.Open({"Times New Roman", 13, FontWeight::kBold, FontSlant::kUpright});
+// The window's fonts, opened once, in this order, when the controls are built.
+struct TForm1::Fonts {
+  explicit Fonts(FontProvider& fonts)
+      : times_bold(fonts.Open({"Times New Roman", 16, FontWeight::kBold, FontSlant::kUpright})),
+        times_bold_italic(
+            fonts.Open({"Times New Roman", 16, FontWeight::kBold, FontSlant::kItalic})),
+        symbol_bold(fonts.Open({"Symbol", 16, FontWeight::kBold, FontSlant::kUpright})),
+        symbol_bold_italic(fonts.Open({"Symbol", 16, FontWeight::kBold, FontSlant::kItalic})),
+        sans_bold_small(fonts.Open({"MS Sans Serif", 11, FontWeight::kBold, FontSlant::kUpright})),
+        panel(fonts.Open({"Times New Roman", 11, FontWeight::kBold, FontSlant::kUpright})),
+        button(fonts.Open({"Times New Roman", 13, FontWeight::kBold, FontSlant::kUpright})) {}
+  std::shared_ptr<const Font> times_bold;
+  std::shared_ptr<const Font> times_bold_italic;
+  std::shared_ptr<const Font> symbol_bold;
+  std::shared_ptr<const Font> symbol_bold_italic;
+  std::shared_ptr<const Font> sans_bold_small;
+  std::shared_ptr<const Font> panel;   // START/STOP
+  std::shared_ptr<const Font> button;  // the trigger
+};
 
+// In stacking order: the white client panel with everything on it, the sky-blue control panel
+// over its corner with START/STOP and the spinners, and the trigger button over that panel's
+// lower edge; then what works behind them.
+void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
+  const Fonts opened(fonts);
+  BuildClientPanel(art);
+  BuildControlPanel(opened, art);
+  BuildStartStop(opened);
+  BuildSpinners();
+  BuildTrigger(opened);
+  BuildOscillograms();
+  BuildTimerAndKeys();
+}
+
+void TForm1::BuildClientPanel(const Artwork& art) {
   auto panel3 = std::make_unique<TPanel>("Panel3");
   panel3->SetColor(clWhite);
   panel3->SetBevelOuter(BevelStyle::kNone);
@@ -251,57 +272,67 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
   // The schematic fills its rectangle, so the panel's white beneath it is never painted.
   Image4->SetOpaque(art.schematic.Width() >= Image4->Width() &&
                     art.schematic.Height() >= Image4->Height());
+}
 
-  // The sky-blue control panel: its labels, the spinner backdrop over them and the subscript
-  // of R3 over the backdrop's row; then the START/STOP button and the spinners.
+// The sky-blue control panel: its labels, the spinner backdrop over them and the subscript of
+// R3 over the backdrop's row.
+void TForm1::BuildControlPanel(const Fonts& fonts, const Artwork& art) {
   auto panel1 = std::make_unique<TPanel>("Panel1");
   panel1->SetColor(clSkyBlue);
   panel1->SetBevelOuter(BevelStyle::kRaised);
   panel1->SetBevelWidth(1);
   Panel1 = Place(Panel3, std::move(panel1), Rect{0, 0, 113, 289});
-  TControl* p1 = Panel1;
   const Rect backdrop{kSpinnerBackdropAt.x, kSpinnerBackdropAt.y, 25, 73};
   // clang-format off
   const Child control_panel[] = {
-      Label{"Label10", {3, 112}, "R  = ", times_bold_italic, &Label10},
-      Label{"Label2", {74, 112}, "\u03A9", symbol_bold, &Label2},
-      Label{"Label3", {64, 112}, "k", times_bold, &Label3},
-      Label{"Label4", {38, 112}, "300", times_bold, &Label4},
-      Label{"Label5", {8, 152}, "C = ", times_bold_italic, &Label5},
-      Label{"Label6", {35, 152}, "50", times_bold, &Label6},
-      Label{"Label7", {59, 152}, "\u00B5", symbol_bold, &Label7},
-      Label{"Label8", {72, 152}, "F", times_bold, &Label8},
-      Label{"Label9", {11, 200}, "\u03C4", symbol_bold_italic, &Label9},
-      Label{"Label1", {22, 200}, "ln2 =", times_bold, &Label1},
-      Label{"Label11", {59, 200}, "10,4 s", times_bold, &Label11},
+      Label{"Label10", {3, 112}, "R  = ", fonts.times_bold_italic, &Label10},
+      Label{"Label2", {74, 112}, "\u03A9", fonts.symbol_bold, &Label2},
+      Label{"Label3", {64, 112}, "k", fonts.times_bold, &Label3},
+      Label{"Label4", {38, 112}, "300", fonts.times_bold, &Label4},
+      Label{"Label5", {8, 152}, "C = ", fonts.times_bold_italic, &Label5},
+      Label{"Label6", {35, 152}, "50", fonts.times_bold, &Label6},
+      Label{"Label7", {59, 152}, "\u00B5", fonts.symbol_bold, &Label7},
+      Label{"Label8", {72, 152}, "F", fonts.times_bold, &Label8},
+      Label{"Label9", {11, 200}, "\u03C4", fonts.symbol_bold_italic, &Label9},
+      Label{"Label1", {22, 200}, "ln2 =", fonts.times_bold, &Label1},
+      Label{"Label11", {59, 200}, "10,4 s", fonts.times_bold, &Label11},
       Picture{"Image9", backdrop, kShown, &art.spinner_backdrop, kOpaque, &Image9},
-      Label{"Label12", {14, 120}, "3", sans_bold_small, &Label12},
+      Label{"Label12", {14, 120}, "3", fonts.sans_bold_small, &Label12},
   };
   // clang-format on
-  AddChildren(*this, p1, control_panel, art);
+  AddChildren(*this, Panel1, control_panel, art);
+}
 
+void TForm1::BuildStartStop(const Fonts& fonts) {
   auto panel2 = std::make_unique<TPanel>("Panel2");
   panel2->SetCaption(StartStopCaption(RunState::kStopped));
-  panel2->SetFont(panel_font);
+  panel2->SetFont(fonts.panel);
   panel2->SetColor(clBtnFace);
   panel2->SetBevelOuter(BevelStyle::kRaised);
   panel2->SetBevelWidth(3);
   panel2->OnClick = [this] { Panel2Click(); };
-  Panel2 = Place(p1, std::move(panel2), Rect{27, 24, 59, 25});
+  Panel2 = Place(Panel1, std::move(panel2), Rect{27, 24, 59, 25});
+}
 
-  UpDown1 = AddSpinner(p1, "UpDown1", kR3SpinnerAt, SpinnerRange{100, 500, 100, 300});
+void TForm1::BuildSpinners() {
+  UpDown1 = AddSpinner(Panel1, "UpDown1", kR3SpinnerAt, SpinnerRange{100, 500, 100, 300});
   UpDown1->OnClick = [this](UpDownButton b) { UpDown1Click(b); };
-  UpDown2 = AddSpinner(p1, "UpDown2", kCSpinnerAt, SpinnerRange{10, 100, 10, 50});
+  UpDown2 = AddSpinner(Panel1, "UpDown2", kCSpinnerAt, SpinnerRange{10, 100, 10, 50});
   UpDown2->OnClick = [this](UpDownButton b) { UpDown2Click(b); };
+}
 
+void TForm1::BuildTrigger(const Fonts& fonts) {
   auto button5 = std::make_unique<TButton>("Button5");
   button5->SetCaption("impuls  - Ug");
-  button5->SetFont(button_font);
+  button5->SetFont(fonts.button);
   button5->OnClick = [this] { Button5Click(); };
   // Over the lower edge of the sky-blue panel: a later windowed sibling lies above.
   Button5 = Place(Panel3, std::move(button5), Rect{8, 248, 91, 25});
   SetFocusControl(Button5);
+}
 
+// The five areas with their traces, handed to the oscillograms, which paint them.
+void TForm1::BuildOscillograms() {
   std::array<TPaintBox*, kTraceAreas> areas{};
   std::array<const Trace*, kTraceAreas> traces{};
   for (size_t k = 0; k < kOscillogramAreas.size(); ++k) {
@@ -310,7 +341,9 @@ void TForm1::BuildControls(FontProvider& fonts, const Artwork& art) {
     traces[k] = &(model_.*row.trace);
   }
   oscillograms_ = std::make_unique<Oscillograms>(areas, traces);
+}
 
+void TForm1::BuildTimerAndKeys() {
   Timer1 = std::make_unique<TTimer>(*this);
   Timer1->SetInterval(kTickMs);
   Timer1->SetEnabled(false);
