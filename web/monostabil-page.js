@@ -299,7 +299,7 @@ function startMonostabil() {
   }
 
   function pictureMoved() {
-    if (driver !== null) endPress(module._monostabil_view_changed);
+    if (driver !== null) endPress(module._monostabil_lose_pointer);
   }
 
   function wireWindowInput() {
