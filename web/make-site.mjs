@@ -54,16 +54,20 @@ function WithFormFacts(page, formJson) {
   return ReplaceOnce(page, '@WINDOW_KEYS@', items.join('\n'));
 }
 
-// The page's own script goes in without its comment lines and indentation: they are for its
-// readers, and on a slow link every kilobyte of the page is felt. Only whole lines of comment
-// and white space at the ends of lines go, so no statement changes; a template literal that
-// spans lines (whose text that would change) is refused.
+// The page's own script goes in without its comments and indentation: they are for its
+// readers, and on a slow link every kilobyte of the page is felt. Whole lines of comment, white
+// space at the ends of lines and a comment after code go, so no statement changes: a comment
+// after code only where the code before it holds no quote, backtick or slash, which could
+// begin a string or a regular expression the // belongs to. A template literal that spans
+// lines (whose text that would change) is refused.
+const kCommentAfterCode = /^([^'"`/]*\S)\s+\/\/.*$/;
+
 function WithoutComments(source, name) {
   const lines = source.split('\n');
   if (lines.some((line) => (line.split('`').length - 1) % 2 === 1)) {
     throw new Error(`${name} holds a template literal across lines: it cannot be compacted`);
   }
-  return lines.map((line) => line.trim())
+  return lines.map((line) => line.trim().replace(kCommentAfterCode, '$1'))
     .filter((line) => line !== '' && !line.startsWith('//')).join('\n');
 }
 
@@ -75,6 +79,34 @@ function WithoutPageComments(page) {
       .filter((line) => line !== '').join('\n'));
 }
 
+// The page script's parts as index.html names them, one script element each, in their order.
+const kPagePart = /<script src="(page\/[a-z]+\.js)"><\/script>\n/g;
+
+const kStrict = "'use strict';";
+
+function PageParts(page) {
+  return [...page.matchAll(kPagePart)].map((found) => found[1]);
+}
+
+// The page script's parts go in as one script, in their order, each without its comments: the
+// run of elements that name them becomes one element. Each part begins with 'use strict',
+// which in one script the first part's says for all of them.
+function WithPageScript(page, files) {
+  const tags = [...page.matchAll(kPagePart)];
+  const start = tags[0]?.index;
+  const run = tags.map((found) => found[0]).join('');
+  if (tags.length === 0 || page.slice(start, start + run.length) !== run) {
+    throw new Error('index.html must name the page script\'s parts one after another');
+  }
+  const source = tags.map(([, name]) => {
+    const part = WithoutComments(files.get(name).toString(), name);
+    if (!part.startsWith(kStrict)) throw new Error(`${name} must begin with ${kStrict}`);
+    return part.slice(kStrict.length);
+  });
+  return page.slice(0, start) + InlineScript(kStrict + source.join(''), 'the page script') +
+         '\n' + page.slice(start + run.length);
+}
+
 // Base64 text per part of the module in the page: each part is handed to the compiler as
 // soon as the browser has read it.
 const kModulePart = 8192;
@@ -84,9 +116,7 @@ const kModulePart = 8192;
 // server's gzip packs back to nearly the deflated size. It comes last, in parts after the
 // start of the page script, so that it is unpacked and compiled while it arrives.
 function WholePage(page, files) {
-  page = ReplaceOnce(WithoutPageComments(page), '<script src="monostabil-page.js"></script>',
-                     InlineScript(WithoutComments(files.get('monostabil-page.js').toString(),
-                                                  'monostabil-page.js'), 'monostabil-page.js'));
+  page = WithPageScript(WithoutPageComments(page), files);
   page = ReplaceOnce(page, '<script src="monostabil.js"></script>',
                      InlineScript(files.get('monostabil.js').toString(), 'monostabil.js'));
   const packed = deflateSync(files.get('monostabil.wasm'), {
@@ -118,10 +148,11 @@ function Main([moduleDir, iconDir, formJson, outDir]) {
     process.exit(2);
   }
   const sources = new Map();
-  for (const name of ['index.html', 'monostabil-page.js', 'manifest.webmanifest']) {
+  for (const name of ['index.html', 'manifest.webmanifest']) {
     sources.set(name, readFileSync(join(kWebDir, name)));
   }
   const page = WithFormFacts(sources.get('index.html').toString(), formJson);
+  for (const name of PageParts(page)) sources.set(name, readFileSync(join(kWebDir, name)));
   sources.set('index.html', Buffer.from(page));
   for (const name of ['monostabil.js', 'monostabil.wasm']) {
     sources.set(name, readFileSync(join(moduleDir, name)));

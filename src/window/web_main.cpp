@@ -238,7 +238,7 @@ EMSCRIPTEN_KEEPALIVE void monostabil_key_up(const char* name) {
 
 // The picture moved or was scaled under a held pointer: the view changed, and the pointer's
 // press ends without a click.
-EMSCRIPTEN_KEEPALIVE void monostabil_lose_pointer() {
+EMSCRIPTEN_KEEPALIVE void monostabil_view_changed() {
   if (auto* host = Host()) {
     host->ViewChanged();
   }
