@@ -103,10 +103,11 @@ std::string FactsJson(const TForm& form) {
   const Rect client = form.Bounds();
   const Point place = form.ScreenPlace();
   std::string keys;
+  const Texts& texts = DefaultTexts();
   for (const KeyRow& row : KeyListRows()) {
     keys += std::string(keys.empty() ? "" : ",") +
-            "\n    {\"keys\": " + JsonString(SpokenKeys(row)) +
-            ", \"action\": " + JsonString(SpokenAction(row)) +
+            "\n    {\"keys\": " + JsonString(SpokenKeys(texts, row)) +
+            ", \"action\": " + JsonString(SpokenAction(texts, row)) +
             ", \"desktopOnly\": " + (row.scope == KeyScope::kDesktopOnly ? "true" : "false") + "}";
   }
   return "{\n  \"width\": " + std::to_string(client.width) +

@@ -6,15 +6,11 @@
 
 namespace monostabil {
 
-GlyphAtlas RecordWindowGlyphs(FontProvider& fonts) {
-  auto recording = std::make_unique<RecordingFontProvider>(fonts);
-  const RecordingFontProvider& recorder = *recording;
-  const Program program(std::move(recording));
-  VirtualClock clock;
-  const auto window = program.NewWindow(clock);
-  TForm1& form = *window;
-  form.Compose();
+namespace {
 
+// Everything one window can draw in its language.
+void DrawEverything(TForm1& form) {
+  form.Compose();
   // The value labels and the pulse length for every pair of spinner positions, written by the
   // spinners' own handlers.
   TUpDown& r3 = *form.UpDown1;
@@ -36,6 +32,19 @@ GlyphAtlas RecordWindowGlyphs(FontProvider& fonts) {
   // The list of keys.
   form.HelpClick();
   form.Compose();
+}
+
+}  // namespace
+
+GlyphAtlas RecordWindowGlyphs(FontProvider& fonts) {
+  auto recording = std::make_unique<RecordingFontProvider>(fonts);
+  const RecordingFontProvider& recorder = *recording;
+  const Program program(std::move(recording));
+  VirtualClock clock;
+  // A window in each language the program carries.
+  for (const Texts* texts : CompiledLanguages()) {
+    DrawEverything(*program.NewWindow(clock, *texts));
+  }
   return recorder.Recorded();
 }
 

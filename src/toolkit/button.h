@@ -18,6 +18,8 @@ class TButton : public TControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   void SetFont(std::shared_ptr<const Font> font);
+  // The caption's font; nullptr before one is set.
+  const Font* CaptionFont() const { return font_.get(); }
   // Shown pressed: while the mouse holds it, when the pointer is over it; else while the space
   // bar holds it.
   bool Pressed() const {

@@ -23,6 +23,8 @@ class TPanel : public TControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   void SetFont(std::shared_ptr<const Font> font);
+  // The caption's font; nullptr before one is set.
+  const Font* CaptionFont() const { return font_.get(); }
 
   std::function<void()> OnClick;
   bool TakesPress() const override { return static_cast<bool>(OnClick); }

@@ -8,111 +8,132 @@ namespace {
 
 using Said = std::vector<Announcement>;
 
-void AnnounceRun(const WindowState& before, const WindowState& now, Said& said) {
+void AnnounceRun(const Texts& texts, const WindowState& before, const WindowState& now,
+                 Said& said) {
   if (before.run == now.run) {
     return;
   }
   if (now.run == RunState::kStopped) {
-    said.push_back({"STOP, obvod je vypnut\u00fd."});
+    said.push_back({texts.Get(Msg::kSaidStop)});
   } else if (before.run == RunState::kStopped) {
-    said.push_back({"START, obvod se zap\u00edn\u00e1 a C se nab\u00edj\u00ed."});
+    said.push_back({texts.Get(Msg::kSaidStart)});
   } else if (now.run == RunState::kPaused) {
-    said.push_back({"Pozastaveno."});
+    said.push_back({texts.Get(Msg::kSaidPaused)});
   } else {
-    said.push_back({"Simulace pokra\u010duje."});
+    said.push_back({texts.Get(Msg::kSaidGoingOn)});
   }
 }
 
 // Each press of the trigger between the two states. The presses that started a pulse came
 // first: every later one found the pulse under way.
-void AnnounceTriggers(const WindowState& before, const WindowState& now, Said& said) {
+void AnnounceTriggers(const Texts& texts, const WindowState& before, const WindowState& now,
+                      Said& said) {
   const int started = now.pulses_started - before.pulses_started;
   for (int press = 0; press < now.trigger_presses - before.trigger_presses; ++press) {
     if (press < started) {
-      said.push_back({"Impuls p\u0159ijat."});
+      said.push_back({texts.Get(Msg::kSaidPulseTaken)});
     } else if (now.run == RunState::kStopped) {
-      said.push_back({"Impuls nem\u00e1 \u00fa\u010dinek: simulace neb\u011b\u017e\u00ed."});
+      said.push_back({texts.Get(Msg::kSaidPulseStopped)});
     } else if (now.circuit_state == StateTiming) {
-      said.push_back({"Impuls nep\u0159ijat: impuls pr\u00e1v\u011b prob\u00edh\u00e1."});
+      said.push_back({texts.Get(Msg::kSaidPulseRunning)});
     } else {
-      said.push_back({"Impuls nep\u0159ijat: C se je\u0161t\u011b nab\u00edj\u00ed."});
+      said.push_back({texts.Get(Msg::kSaidPulseCharging)});
     }
   }
 }
 
+// A spinner as the announcements name it and say its value.
+struct SpokenSpinner {
+  const char* name;      // "R3", "C"
+  std::string quantity;  // the value alone ("500 kiloohmů")
+  std::string value;     // with the estimate it gives
+  Topic topic;
+};
+
 // A press that changed a spinner says its new value; one that changed nothing says why.
-// `quantity` is the value alone ("500 kiloohmů"), `value` with the estimate it gives.
-void AnnounceSpinner(const char* name, const SpinnerState& before, const SpinnerState& now,
-                     const std::string& quantity, const std::string& value, bool free, Topic topic,
-                     Said& said) {
+void AnnounceSpinner(const Texts& texts, const SpokenSpinner& spinner, const SpinnerState& before,
+                     const SpinnerState& now, bool free, Said& said) {
   if (before.value != now.value) {
-    said.push_back({std::string(name) + " " + value + ".", topic});
+    said.push_back(
+        {texts.Get(Msg::kSaidSpinnerValue, {{"name", spinner.name}, {"value", spinner.value}}),
+         spinner.topic});
     return;
   }
   if (before.presses == now.presses) {
     return;
   }
   if (!free) {
-    said.push_back({std::string(name) + " te\u010f nelze m\u011bnit, dokud se C znovu nenabije."});
-  } else if (now.value >= now.max) {
-    said.push_back({std::string(name) + " " + quantity + ", nejvy\u0161\u0161\u00ed hodnota."});
-  } else if (now.value <= now.min) {
-    said.push_back({std::string(name) + " " + quantity + ", nejni\u017e\u0161\u00ed hodnota."});
+    said.push_back({texts.Get(Msg::kSaidSpinnerLocked, {{"name", spinner.name}})});
+  } else if (now.value >= now.max || now.value <= now.min) {
+    said.push_back(
+        {texts.Get(now.value >= now.max ? Msg::kSaidSpinnerHighest : Msg::kSaidSpinnerLowest,
+                   {{"name", spinner.name}, {"value", spinner.quantity}})});
   }
 }
 
-void AnnounceCircuit(const WindowState& before, const WindowState& now, Said& said) {
+void AnnounceCircuit(const Texts& texts, const WindowState& before, const WindowState& now,
+                     Said& said) {
   if (now.run == RunState::kStopped) {
     return;
   }
   if (!QuasiStable(before) && QuasiStable(now)) {
-    said.push_back({"P\u0159eklopeno: T2 vede, T1 nevede. Impuls potrv\u00e1 " +
-                    SpokenSeconds(static_cast<int64_t>(now.pulse_ticks_left) * kTickMs / 100) +
-                    "."});
+    const std::string seconds =
+        SpokenSeconds(texts, static_cast<int64_t>(now.pulse_ticks_left) * kTickMs / 100);
+    said.push_back({texts.Get(Msg::kSaidFlip, {{"seconds", seconds}})});
   }
   if (QuasiStable(before) && now.circuit_state == StateRecovery) {
-    said.push_back({"Konec impulsu: T1 vede, T2 nevede."});
+    said.push_back({texts.Get(Msg::kSaidPulseEnd)});
   }
   if (!before.fully_charged && now.fully_charged) {
-    said.push_back({"C je nabit\u00fd, lze spustit impuls."});
+    said.push_back({texts.Get(Msg::kSaidCharged)});
   }
 }
 
 // The window's list of keys as it appears: a title, then each key with its meaning on its own.
-void AnnounceKeyList(const WindowState& before, const WindowState& now, Said& said) {
+void AnnounceKeyList(const Texts& texts, const WindowState& before, const WindowState& now,
+                     Said& said) {
   if (before.help_showing == now.help_showing) {
     return;
   }
   if (!now.help_showing) {
-    said.push_back({"Seznam kl\u00e1ves okna zav\u0159en."});
+    said.push_back({texts.Get(Msg::kSaidKeyListClosed)});
     return;
   }
-  said.push_back({"Kl\u00e1vesy okna:"});
+  said.push_back({texts.Get(Msg::kSaidKeyListTitle)});
   for (const KeyRow& row : KeyListRows()) {
-    said.push_back({SpokenKeyRow(row) + "."});
+    said.push_back({SpokenKeyRow(texts, row)});
   }
 }
 
 }  // namespace
 
 std::string SpokenR3Value(const WindowState& state) {
-  return SpokenKilohms(state.r3.value) + ", " + SpokenEstimate(state.r3.value, state.c.value);
+  const Texts& texts = *state.texts;
+  return texts.Get(Msg::kSpokenValueWithEstimate,
+                   {{"value", SpokenKilohms(texts, state.r3.value)},
+                    {"estimate", SpokenEstimate(texts, state.r3.value, state.c.value)}});
 }
 
 std::string SpokenCValue(const WindowState& state) {
-  return SpokenMicrofarads(state.c.value) + ", " + SpokenEstimate(state.r3.value, state.c.value);
+  const Texts& texts = *state.texts;
+  return texts.Get(Msg::kSpokenValueWithEstimate,
+                   {{"value", SpokenMicrofarads(texts, state.c.value)},
+                    {"estimate", SpokenEstimate(texts, state.r3.value, state.c.value)}});
 }
 
 std::vector<Announcement> Announcer::Take(const WindowState& now) {
+  const Texts& texts = *now.texts;
   Said said;
-  AnnounceRun(last_, now, said);
-  AnnounceTriggers(last_, now, said);
-  AnnounceSpinner("R3", last_.r3, now.r3, SpokenKilohms(now.r3.value), SpokenR3Value(now),
-                  now.spinners_free, Topic::kR3Value, said);
-  AnnounceSpinner("C", last_.c, now.c, SpokenMicrofarads(now.c.value), SpokenCValue(now),
-                  now.spinners_free, Topic::kCValue, said);
-  AnnounceCircuit(last_, now, said);
-  AnnounceKeyList(last_, now, said);
+  AnnounceRun(texts, last_, now, said);
+  AnnounceTriggers(texts, last_, now, said);
+  AnnounceSpinner(texts,
+                  {"R3", SpokenKilohms(texts, now.r3.value), SpokenR3Value(now), Topic::kR3Value},
+                  last_.r3, now.r3, now.spinners_free, said);
+  AnnounceSpinner(texts,
+                  {"C", SpokenMicrofarads(texts, now.c.value), SpokenCValue(now), Topic::kCValue},
+                  last_.c, now.c, now.spinners_free, said);
+  AnnounceCircuit(texts, last_, now, said);
+  AnnounceKeyList(texts, last_, now, said);
   last_ = now;
   return said;
 }

@@ -1,5 +1,5 @@
-// What a listener should hear about the window, in Czech, at the moments that matter: START
-// and STOP, pause and going on, R3 or C pressed, a trigger taken or refused, the circuit
+// What a listener should hear about the window, in its language, at the moments that matter:
+// START and STOP, pause and going on, R3 or C pressed, a trigger taken or refused, the circuit
 // flipping into its quasi-stable state and back, C charged again, the list of keys shown. It
 // compares the window's state before and after each event or tick, so it speaks when the
 // window shows the change (the flip with T2's tint, not with the press that caused it) and

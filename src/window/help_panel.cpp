@@ -33,19 +33,21 @@ void TForm1::BuildHelpPanel() {
   panel->OnClick = [this] { HelpClick(); };
   HelpPanel = Add(std::move(panel));
 
-  auto add_label = [this](const char* caption, const std::shared_ptr<const Font>& font) {
+  auto add_label = [this](std::string caption, const std::shared_ptr<const Font>& font) {
     auto label = std::make_unique<TLabel>("", font);
-    label->SetCaption(caption);
+    label->SetCaption(std::move(caption));
     // A click on the words is a click on the list.
     label->SetPointer(PointerInput::kPassesThrough);
     return HelpPanel->Add(std::move(label));
   };
-  TLabel* title = add_label(KeyListTitle(), title_font);
+  const Texts& texts = *texts_;
+  TLabel* title = add_label(texts.Get(Msg::kKeyListTitle), title_font);
   std::vector<std::pair<TLabel*, TLabel*>> rows;
   int keys_width = 0;
   int actions_width = 0;
   for (const KeyRow& row : KeyListRows()) {
-    rows.emplace_back(add_label(row.keys, title_font), add_label(row.action, text_font));
+    rows.emplace_back(add_label(texts.Get(row.keys), title_font),
+                      add_label(texts.Get(row.action), text_font));
     keys_width = std::max(keys_width, rows.back().first->Width());
     actions_width = std::max(actions_width, rows.back().second->Width());
   }

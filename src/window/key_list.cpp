@@ -6,35 +6,39 @@ namespace monostabil {
 namespace {
 
 constexpr KeyRow kRows[] = {
-    {"S", "START / STOP"},
-    {"I, mezern\u00edk, Enter", "impuls Ug"},
-    {"P, Pause", "pozastavit / pokra\u010dovat"},
-    {"K", "jeden krok p\u0159i pozastaven\u00ed"},
-    {"\u0161ipka nahoru / dol\u016f", "R3 v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"\u0161ipka vpravo / vlevo", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Page Up / Page Down", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Ctrl + plus / minus", "okno v\u011bt\u0161\u00ed / men\u0161\u00ed", KeyScope::kDesktopOnly},
-    {"Ctrl + 0", "okno v m\u011b\u0159\u00edtku plochy", KeyScope::kDesktopOnly},
-    {"F11", "cel\u00e1 obrazovka, Esc ji ukon\u010d\u00ed", KeyScope::kDesktopOnly},
-    {"F1, ?", "tato n\u00e1pov\u011bda, Esc ji zav\u0159e"},
+    {Msg::kKeysStartStop, Msg::kActionStartStop},
+    {Msg::kKeysTrigger, Msg::kActionTrigger},
+    {Msg::kKeysPause, Msg::kActionPause},
+    {Msg::kKeysStep, Msg::kActionStep},
+    {Msg::kKeysR3, Msg::kActionR3},
+    {Msg::kKeysC, Msg::kActionC},
+    {Msg::kKeysCPage, Msg::kActionCPage},
+    {Msg::kKeysZoom, Msg::kActionZoom, KeyScope::kDesktopOnly},
+    {Msg::kKeysDesktopScale, Msg::kActionDesktopScale, KeyScope::kDesktopOnly},
+    {Msg::kKeysFullScreen, Msg::kActionFullScreen, KeyScope::kDesktopOnly},
+    {Msg::kKeysHelp, Msg::kActionHelp},
 };
 
-// The signs of the list in words, in the order they are replaced.
+// The signs of the list and the words they are read as, in the order they are replaced: a
+// stroke between two keys or actions, a plus between keys held together, the key "?".
 struct SpokenSign {
   std::string_view sign;
-  std::string_view words;
+  Msg words;
+  std::string_view around;  // what stands either side of the words
 };
 constexpr SpokenSign kSigns[] = {
-    {" / ", " nebo "},
-    {" + ", " plus "},
-    {"?", "otazn\u00edk"},
+    {" / ", Msg::kSignSlashSpoken, " "},
+    {" + ", Msg::kSignPlusSpoken, " "},
+    {"?", Msg::kSignQuestionSpoken, ""},
 };
 
-std::string Spoken(std::string text) {
+std::string Spoken(const Texts& texts, std::string text) {
   for (const SpokenSign& sign : kSigns) {
+    const std::string words =
+        std::string(sign.around) + texts.Get(sign.words) + std::string(sign.around);
     for (size_t at = text.find(sign.sign); at != std::string::npos;
-         at = text.find(sign.sign, at + sign.words.size())) {
-      text.replace(at, sign.sign.size(), sign.words);
+         at = text.find(sign.sign, at + words.size())) {
+      text.replace(at, sign.sign.size(), words);
     }
   }
   return text;
@@ -42,24 +46,21 @@ std::string Spoken(std::string text) {
 
 }  // namespace
 
-const char* KeyListTitle() {
-  return "Ovl\u00e1d\u00e1n\u00ed kl\u00e1vesnic\u00ed";
-}
-
 std::span<const KeyRow> KeyListRows() {
   return kRows;
 }
 
-std::string SpokenKeyRow(const KeyRow& row) {
-  return Spoken(std::string(row.keys) + ": " + row.action);
+std::string SpokenKeyRow(const Texts& texts, const KeyRow& row) {
+  return texts.Get(Msg::kKeyRowSpoken,
+                   {{"keys", SpokenKeys(texts, row)}, {"action", SpokenAction(texts, row)}});
 }
 
-std::string SpokenKeys(const KeyRow& row) {
-  return Spoken(row.keys);
+std::string SpokenKeys(const Texts& texts, const KeyRow& row) {
+  return Spoken(texts, texts.Get(row.keys));
 }
 
-std::string SpokenAction(const KeyRow& row) {
-  return Spoken(row.action);
+std::string SpokenAction(const Texts& texts, const KeyRow& row) {
+  return Spoken(texts, texts.Get(row.action));
 }
 
 }  // namespace monostabil

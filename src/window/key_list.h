@@ -1,10 +1,13 @@
 // The window's list of keys: the rows its help panel shows (F1 or ?), what a listener hears of
 // them when the panel appears, and the rows the page lists beside its own keys (form_snapshot
-// writes them into form.json).
+// writes them into form.json). The keys are the same in every language; only their names and
+// what the list says of them are the language's.
 #pragma once
 
 #include <span>
 #include <string>
+
+#include "texts/texts.h"
 
 namespace monostabil {
 
@@ -13,19 +16,18 @@ namespace monostabil {
 enum class KeyScope { kEveryHost, kDesktopOnly };
 
 struct KeyRow {
-  const char* keys;
-  const char* action;
+  Msg keys;
+  Msg action;
   KeyScope scope = KeyScope::kEveryHost;
 };
 
-const char* KeyListTitle();
 std::span<const KeyRow> KeyListRows();
 
-// A row as it is spoken: "S: START nebo STOP", "Ctrl plus 0: okno v měřítku plochy"; the
+// A row as it is spoken: "S: START nebo STOP.", "Ctrl plus 0: okno v měřítku plochy."; the
 // strokes and signs that the eye reads at once are said in words.
-std::string SpokenKeyRow(const KeyRow& row);
+std::string SpokenKeyRow(const Texts& texts, const KeyRow& row);
 // Its two halves so spoken: the keys ("Ctrl plus 0") and what they do.
-std::string SpokenKeys(const KeyRow& row);
-std::string SpokenAction(const KeyRow& row);
+std::string SpokenKeys(const Texts& texts, const KeyRow& row);
+std::string SpokenAction(const Texts& texts, const KeyRow& row);
 
 }  // namespace monostabil

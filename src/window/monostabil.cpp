@@ -1,9 +1,12 @@
-// The desktop program's entry: a display, the fonts, then the window until it is closed.
+// The desktop program's entry: a display, the fonts, then the window, in the desktop's language,
+// until it is closed.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "artwork/app_icon.h"
 #include "platform/sdl/sdl_host.h"
+#include "texts/language_choice.h"
 #include "toolkit/freetype/freetype_font_provider.h"
 #include "window/program.h"
 
@@ -34,7 +37,11 @@ int main() {
   {
     const Program program(std::move(fonts));
     SteadyClock clock;
-    const auto form = program.NewWindow(clock);
+    // The desktop's language, as gettext would find it; Czech where the program lacks it.
+    const Texts& texts =
+        ChooseLanguage(LocalesFromEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                              std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    const auto form = program.NewWindow(clock, texts);
     form->SetIcon(DrawAppIcon(program.Pictures(), kWindowIconSize));
     code = RunSdlWindow(*form, &error);
   }

@@ -15,7 +15,7 @@ void TForm1::PauseClick() {
   } else if (Timer1->Enabled()) {
     Timer1->SetEnabled(false);
     paused_ = true;
-    SetCaption(kPausedCaption);
+    SetCaption(texts_->Get(Msg::kWindowCaptionPaused));
     ApplyPausedSpinnerLock();
   }
 }
@@ -36,7 +36,7 @@ RunState TForm1::GetRunState() const {
 
 void TForm1::LeavePause() {
   paused_ = false;
-  SetCaption(kFormCaption);
+  SetCaption(texts_->Get(Msg::kWindowCaption));
 }
 
 }  // namespace monostabil

@@ -17,8 +17,9 @@ class Program {
   // Draws every picture with `fonts`.
   explicit Program(std::unique_ptr<FontProvider> fonts);
 
-  // A window on `clock`. The program and the clock must outlive it.
-  std::unique_ptr<TForm1> NewWindow(Clock& clock) const;
+  // A window on `clock` that speaks `texts` (Czech unless told). The program, the clock and the
+  // texts must outlive it.
+  std::unique_ptr<TForm1> NewWindow(Clock& clock, const Texts& texts = DefaultTexts()) const;
 
   FontProvider& Fonts() const { return *fonts_; }
   const Artwork& Pictures() const { return artwork_; }

@@ -15,9 +15,8 @@ int64_t PulseLengthTenths(int16_t R3, int16_t C) {
   return static_cast<int64_t>(std::nearbyint(c));
 }
 
-std::string PulseLengthText(int16_t R3, int16_t C) {
-  const int64_t tenths = PulseLengthTenths(R3, C);
-  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
+std::string PulseLengthText(const Texts& texts, int16_t R3, int16_t C) {
+  return texts.Get(Msg::kPulseLengthShown, {{"seconds", texts.Decimal(PulseLengthTenths(R3, C))}});
 }
 
 }  // namespace monostabil

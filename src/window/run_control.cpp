@@ -10,7 +10,7 @@ void TForm1::Panel2Click() {
   const bool was_running = Running();
   LeavePause();
   Timer1->SetEnabled(!was_running);
-  Panel2->SetCaption(StartStopCaption(GetRunState()));
+  Panel2->SetCaption(StartStopCaption(*texts_, GetRunState()));
   if (Timer1->Enabled()) {
     Panel2->SetColor(clSilver);
     Panel2->SetBevelOuter(BevelStyle::kLowered);

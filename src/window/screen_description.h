@@ -1,7 +1,8 @@
-// What the window shows now, told in words for those who cannot see it: which transistor
-// conducts, what C is doing, where the needles stand, R3, C and the pulse length. Made from the
-// window's state alone (window_state.h), so it says what the picture shows at this moment.
-// (What each part of the picture is does not change; the page says that in its own words.)
+// What the window shows now, told in words in the window's language for those who cannot see
+// it: which transistor conducts, what C is doing, where the needles stand, R3, C and the pulse
+// length. Made from the window's state alone (window_state.h), so it says what the picture shows at
+// this moment. (What each part of the picture is does not change; the page says that in its own
+// words.)
 #pragma once
 
 #include <string>

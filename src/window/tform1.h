@@ -10,6 +10,7 @@
 #include "artwork/artwork.h"
 #include "model/circuit_model.h"
 #include "oscillograms/oscillograms.h"
+#include "texts/texts.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -21,10 +22,6 @@
 
 namespace monostabil {
 
-// The window's caption, and its caption while the run is paused.
-inline constexpr const char* kFormCaption = "Monostabiln\u00ed obvod";
-inline constexpr const char* kPausedCaption = "Monostabiln\u00ed obvod (pozastaveno)";
-
 // Where the circuit diagram (Image4) lies in the window; the list of keys is centred over it.
 inline constexpr Rect kDiagramPlace{120, 8, 489, 257};
 
@@ -32,17 +29,20 @@ inline constexpr Rect kDiagramPlace{120, 8, 489, 257};
 enum class RunState { kStopped, kRunning, kPaused };
 
 // START/STOP's caption: STOP while a run is under way, ticking or paused.
-constexpr const char* StartStopCaption(RunState run) {
-  return run == RunState::kStopped ? "START" : "STOP";
+inline std::string StartStopCaption(const Texts& texts, RunState run) {
+  return texts.Get(run == RunState::kStopped ? Msg::kStartCaption : Msg::kStopCaption);
 }
 
 class TForm1 : public TForm {
  public:
-  // The pictures and fonts must outlive the window.
-  TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork);
+  // The pictures, fonts and texts must outlive the window, which shows and says the texts.
+  TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork,
+         const Texts& texts = DefaultTexts());
   ~TForm1() override;
 
   const CircuitModel& Model() const { return model_; }
+  // The language the window speaks.
+  const Texts& GetTexts() const { return *texts_; }
 
   // Event handlers.
   void FormCreate();
@@ -145,6 +145,7 @@ class TForm1 : public TForm {
   int r3_presses_ = 0;
   int c_presses_ = 0;
   FontProvider* fonts_;  // for the list of keys
+  const Texts* texts_;
   std::unique_ptr<Oscillograms> oscillograms_;
 };
 

@@ -159,9 +159,9 @@ void AddChildren(TForm1& form, TControl* parent, std::span<const Child> children
 
 }  // namespace
 
-TForm1::TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork)
-    : TForm("Form1", kDesignedClient, clock), fonts_(&fonts) {
-  SetCaption(kFormCaption);
+TForm1::TForm1(Clock& clock, FontProvider& fonts, const Artwork& artwork, const Texts& texts)
+    : TForm("Form1", kDesignedClient, clock), fonts_(&fonts), texts_(&texts) {
+  SetCaption(texts.Get(Msg::kWindowCaption));
   SetColor(clWhite);
   BuildControls(fonts, artwork);
   FormCreate();
@@ -295,7 +295,8 @@ void TForm1::BuildControlPanel(const Fonts& fonts, const Artwork& art) {
       Label{"Label8", {72, 152}, "F", fonts.times_bold, &Label8},
       Label{"Label9", {11, 200}, "\u03C4", fonts.symbol_bold_italic, &Label9},
       Label{"Label1", {22, 200}, "ln2 =", fonts.times_bold, &Label1},
-      Label{"Label11", {59, 200}, "10,4 s", fonts.times_bold, &Label11},
+      // The pulse length is written once the spinners are there (BuildSpinners).
+      Label{"Label11", {59, 200}, "", fonts.times_bold, &Label11},
       Picture{"Image9", backdrop, kShown, &art.spinner_backdrop, kOpaque, &Image9},
       Label{"Label12", {14, 120}, "3", fonts.sans_bold_small, &Label12},
   };
@@ -305,7 +306,7 @@ void TForm1::BuildControlPanel(const Fonts& fonts, const Artwork& art) {
 
 void TForm1::BuildStartStop(const Fonts& fonts) {
   auto panel2 = std::make_unique<TPanel>("Panel2");
-  panel2->SetCaption(StartStopCaption(RunState::kStopped));
+  panel2->SetCaption(StartStopCaption(*texts_, RunState::kStopped));
   panel2->SetFont(fonts.panel);
   panel2->SetColor(clBtnFace);
   panel2->SetBevelOuter(BevelStyle::kRaised);
@@ -319,11 +320,12 @@ void TForm1::BuildSpinners() {
   UpDown1->OnClick = [this](UpDownButton b) { UpDown1Click(b); };
   UpDown2 = AddSpinner(Panel1, "UpDown2", kCSpinnerAt, SpinnerRange{10, 100, 10, 50});
   UpDown2->OnClick = [this](UpDownButton b) { UpDown2Click(b); };
+  ShowPulseLength();
 }
 
 void TForm1::BuildTrigger(const Fonts& fonts) {
   auto button5 = std::make_unique<TButton>("Button5");
-  button5->SetCaption("impuls  - Ug");
+  button5->SetCaption(texts_->Get(Msg::kTriggerCaption));
   button5->SetFont(fonts.button);
   button5->OnClick = [this] { Button5Click(); };
   // Over the lower edge of the sky-blue panel: a later windowed sibling lies above.

@@ -40,7 +40,7 @@ void TForm1::UpDown2Click(UpDownButton) {
 }
 
 void TForm1::ShowPulseLength() {
-  Label11->SetCaption(PulseLengthText(UpDown1->Position(), UpDown2->Position()));
+  Label11->SetCaption(PulseLengthText(*texts_, UpDown1->Position(), UpDown2->Position()));
 }
 
 void TForm1::ApplySpinnerLock() {

@@ -89,19 +89,20 @@ const char* SpokenBy(Topic topic) {
 }
 
 std::string WindowStateJson(const WindowState& now, const std::vector<Announcement>& said) {
+  const Texts& language = *now.texts;
   std::string texts;
   for (const Announcement& a : said) {
     texts += (texts.empty() ? "" : ",") + std::string("{\"text\":") + Json(a.text) +
              ",\"spokenBy\":" + Json(SpokenBy(a.topic)) + "}";
   }
   return "{\"run\":" + Json(RunStateName(now.run)) +
-         ",\"startStop\":" + Json(StartStopCaption(now.run)) +
-         ",\"spinnersFree\":" + (now.spinners_free ? "true" : "false") +
-         ",\"r3\":" + SpinnerJson(now.r3, ResistanceText(now.r3.value), SpokenR3Value(now)) +
-         ",\"c\":" + SpinnerJson(now.c, CapacitanceText(now.c.value), SpokenCValue(now)) +
-         ",\"pulse\":{\"text\":" + Json(PulseLengthText(now.r3.value, now.c.value)) +
-         ",\"spoken\":" + Json(SpokenPulseLength(now.r3.value, now.c.value)) + "}" + ",\"said\":[" +
-         texts + "]}";
+         ",\"startStop\":" + Json(StartStopCaption(language, now.run)) +
+         ",\"spinnersFree\":" + (now.spinners_free ? "true" : "false") + ",\"r3\":" +
+         SpinnerJson(now.r3, ResistanceText(language, now.r3.value), SpokenR3Value(now)) +
+         ",\"c\":" + SpinnerJson(now.c, CapacitanceText(language, now.c.value), SpokenCValue(now)) +
+         ",\"pulse\":{\"text\":" + Json(PulseLengthText(language, now.r3.value, now.c.value)) +
+         ",\"spoken\":" + Json(SpokenPulseLength(language, now.r3.value, now.c.value)) + "}" +
+         ",\"said\":[" + texts + "]}";
 }
 
 // What the page was last told (nothing yet, at first), and the announcer that compares the

@@ -36,6 +36,7 @@ IndicatorState ReadIndicators(const IndicatorControls& ind) {
 WindowState ReadWindowState(const TForm1& form) {
   const CircuitModel& model = form.Model();
   WindowState state;
+  state.texts = &form.GetTexts();
   state.run = form.GetRunState();
   state.circuit_state = model.CircuitState;
   state.fully_charged = FullyCharged(model);
@@ -71,12 +72,12 @@ const char* RunStateName(RunState run) {
   return "stopped";
 }
 
-std::string ResistanceText(int16_t kilohms) {
-  return std::to_string(kilohms) + " k\u03a9";
+std::string ResistanceText(const Texts& texts, int16_t kilohms) {
+  return texts.Get(Msg::kResistanceShown, {{"n", std::to_string(kilohms)}});
 }
 
-std::string CapacitanceText(int16_t microfarads) {
-  return std::to_string(microfarads) + " \u00b5F";
+std::string CapacitanceText(const Texts& texts, int16_t microfarads) {
+  return texts.Get(Msg::kCapacitanceShown, {{"n", std::to_string(microfarads)}});
 }
 
 }  // namespace monostabil

@@ -48,6 +48,8 @@ struct IndicatorState {
 };
 
 struct WindowState {
+  // The language the window speaks: every text made from the state is in it.
+  const Texts* texts = &DefaultTexts();
   RunState run = RunState::kStopped;
   int32_t circuit_state = StatePowerUp;
   bool fully_charged = false;
@@ -78,7 +80,7 @@ bool QuasiStable(const WindowState& state);
 const char* RunStateName(RunState run);
 
 // The spinners' values as the page shows them beside its controls: "300 kΩ", "50 µF".
-std::string ResistanceText(int16_t kilohms);
-std::string CapacitanceText(int16_t microfarads);
+std::string ResistanceText(const Texts& texts, int16_t kilohms);
+std::string CapacitanceText(const Texts& texts, int16_t microfarads);
 
 }  // namespace monostabil

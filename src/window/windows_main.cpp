@@ -1,5 +1,6 @@
 // The Windows program's entry: the fonts from the glyph atlas compiled into the program, the
-// window until it is closed, and a message box in Czech when the program cannot run.
+// window until it is closed, and a message box when the program cannot run; all in the user's
+// interface language where the program has it, else in Czech.
 #include <windows.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/win32/performance_clock.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/win32_window.h"
+#include "texts/language_choice.h"
 #include "toolkit/atlas/atlas_font_provider.h"
 #include "toolkit/atlas/embedded_atlas.h"
 #include "window/program.h"
@@ -15,11 +17,28 @@
 
 namespace {
 
+using monostabil::Msg;
+using monostabil::Texts;
 using monostabil::Win32Failure;
 using monostabil::Win32Step;
 
+// The user's interface language as Windows names its locale ("sk-SK"); empty if it cannot say.
+std::string UserInterfaceLocale() {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  const LCID locale = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+  if (LCIDToLocaleName(locale, name, LOCALE_NAME_MAX_LENGTH, 0) == 0) {
+    return "";
+  }
+  // Locale names are ASCII.
+  std::string ascii;
+  for (const wchar_t* ch = name; *ch != L'\0'; ++ch) {
+    ascii.push_back(static_cast<char>(*ch));
+  }
+  return ascii;
+}
+
 // What Windows says about its error code, in the language of the user's Windows.
-std::wstring SystemMessage(DWORD code) {
+std::string SystemMessage(const Texts& texts, DWORD code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -29,27 +48,34 @@ std::wstring SystemMessage(DWORD code) {
   while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) {
     message.pop_back();
   }
-  return message.empty() ? L"kód chyby " + std::to_wstring(code) : message;
+  if (message.empty()) {
+    return texts.Get(Msg::kWindowsErrorCode, {{"code", std::to_string(code)}});
+  }
+  const int size = WideCharToMultiByte(CP_UTF8, 0, message.data(), static_cast<int>(message.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, message.data(), static_cast<int>(message.size()), utf8.data(),
+                      size, nullptr, nullptr);
+  return utf8;
 }
 
-std::wstring FailureText(const Win32Failure& failure) {
-  const std::wstring said = L"\n\nWindows hlásí: " + SystemMessage(failure.system_error);
+std::string FailureText(const Texts& texts, const Win32Failure& failure) {
+  const std::string said =
+      texts.Get(Msg::kWindowsSays, {{"message", SystemMessage(texts, failure.system_error)}});
   switch (failure.step) {
     case Win32Step::kRegisterClass:
     case Win32Step::kCreateWindow:
-      return L"Okno simulátoru se nepodařilo otevřít." + said +
-             L"\n\nZavřete některé programy nebo okna a spusťte simulátor znovu. Pokud se to "
-             L"opakuje, restartujte počítač.";
+      return texts.Get(Msg::kWindowsCannotOpen, {{"said", said}});
     case Win32Step::kWaitForMessages:
     case Win32Step::kNone:
       break;
   }
-  return L"Simulátor musel skončit, protože mu Windows přestal předávat události okna." + said +
-         L"\n\nSpusťte simulátor znovu. Pokud se to opakuje, restartujte počítač.";
+  return texts.Get(Msg::kWindowsLostEvents, {{"said", said}});
 }
 
-void ShowFailure(const std::wstring& text) {
-  MessageBoxW(nullptr, text.c_str(), monostabil::Utf16(monostabil::kFormCaption).c_str(),
+void ShowFailure(const Texts& texts, const std::string& text) {
+  using monostabil::Utf16;
+  MessageBoxW(nullptr, Utf16(text).c_str(), Utf16(texts.Get(Msg::kWindowCaption)).c_str(),
               MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
@@ -58,24 +84,22 @@ void ShowFailure(const std::wstring& text) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*command_line*/,
                    int show_command) {
   using namespace monostabil;
+  const Texts& texts = ChooseLanguage({UserInterfaceLocale()});
   std::string error;
   auto fonts = CreateAtlasFontProvider(EmbeddedGlyphAtlas(), &error);
   if (!fonts) {
     // The atlas is part of the program file itself: only a damaged copy lacks it.
-    ShowFailure(
-        L"Simulátor se nepodařilo spustit: jeho soubor je poškozený (chybí v něm písmo "
-        L"okna).\n\nZkopírujte soubor monostabil.exe znovu z místa, odkud jste ho získali "
-        L"(web, USB disk, sdílená složka), a spusťte ho znovu.");
+    ShowFailure(texts, texts.Get(Msg::kWindowsDamaged));
     return 1;
   }
   const Program program(std::move(fonts));
   PerformanceClock clock;
-  const auto form = program.NewWindow(clock);
+  const auto form = program.NewWindow(clock, texts);
   Win32Failure failure;
   const int code = RunWin32Window(
       *form, Win32ProgramStart{instance, show_command, MONOSTABIL_ICON_RESOURCE}, &failure);
   if (code != 0) {
-    ShowFailure(FailureText(failure));
+    ShowFailure(texts, FailureText(texts, failure));
   }
   return code;
 }

@@ -19,8 +19,9 @@ const Artwork& TestArtwork() {
   return TestProgram().Pictures();
 }
 
-HeadlessForm::HeadlessForm()
-    : form(TestProgram().NewWindow(clock)), host(std::make_unique<HeadlessHost>(*form, clock)) {}
+HeadlessForm::HeadlessForm(const Texts& texts)
+    : form(TestProgram().NewWindow(clock, texts)),
+      host(std::make_unique<HeadlessHost>(*form, clock)) {}
 
 void HeadlessForm::ClickControl(std::string_view name) {
   TControl* control = form->FindControl(name);

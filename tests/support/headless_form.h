@@ -17,7 +17,8 @@ FontProvider& TestFonts();
 const Artwork& TestArtwork();
 
 struct HeadlessForm {
-  HeadlessForm();
+  // A window that speaks `texts`: Czech, the program's own language, unless told.
+  explicit HeadlessForm(const Texts& texts = DefaultTexts());
   VirtualClock clock;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<HeadlessHost> host;

@@ -1,0 +1,12 @@
+// The tables of the languages compiled into this program, Czech first: written by the catalogue
+// tool from po/*.po when the program is built (compiled_tables.cpp in the build folder).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace monostabil {
+
+std::vector<std::string_view> CompiledTables();
+
+}  // namespace monostabil
