@@ -184,6 +184,41 @@ TEST_F(WindowTwins, TheListOfKeysIsTheSame) {
   EXPECT_TRUE(FramesEqual());
 }
 
+// Each language's window on the atlas is its window with FreeType: its captions in both
+// states, its pulse lengths for every pair of positions (the language's decimal separator) and
+// its list of keys.
+TEST(GlyphAtlasLanguages, EveryLanguageIsDrawnAsWithFreeType) {
+  for (const Texts* texts : CompiledLanguages()) {
+    SCOPED_TRACE(std::string(texts->Tag()));
+    HeadlessForm freetype(*texts);
+    VirtualClock clock;
+    const auto form = std::make_unique<TForm1>(clock, AtlasFonts(), AtlasArtwork(), *texts);
+    HeadlessHost atlas(*form, clock);
+    const auto same = [&](const char* when) {
+      EXPECT_TRUE(SamePixels(atlas.Frame(), freetype.host->Frame())) << when;
+    };
+    same("first look");
+    for (TForm1* f : {freetype.form.get(), form.get()}) {
+      f->Panel2Click();
+    }
+    same("running");
+    for (int16_t r3 = 100; r3 <= 500; r3 += 100) {
+      for (int16_t c = 10; c <= 100; c += 10) {
+        for (TForm1* f : {freetype.form.get(), form.get()}) {
+          f->UpDown1->SetPosition(r3);
+          f->UpDown2->SetPosition(c);
+          f->UpDown1Click(UpDownButton::btNext);
+        }
+        same(freetype.form->Label11->Caption().c_str());
+      }
+    }
+    for (TForm1* f : {freetype.form.get(), form.get()}) {
+      f->HelpClick();
+    }
+    same("the list of keys");
+  }
+}
+
 // One face with two glyphs, written out: the reader's error paths work on its bytes.
 std::vector<uint8_t> SmallAtlasBytes() {
   GlyphAtlas atlas;
