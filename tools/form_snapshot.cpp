@@ -2,9 +2,12 @@
 // OUT name ending in .rgb gets the bare pixels instead: 8-bit R, G, B, row by row from the
 // top, no header (the browser test compares its canvas with them). An OUT name ending in .json
 // gets the window's facts instead: its client area's width and height, the left and top of its
-// designed place on the screen, and its list of keys as spoken. The build writes them into
-// form.json beside this tool; the page (web/make-site.mjs) and the tests read them there.
+// designed place on the screen, its caption and its list of keys as spoken. The build writes
+// them into form.json beside this tool; the page (web/make-site.mjs) and the tests read them
+// there.
 //
+//   form_snapshot OUT.png [language TAG] ...
+//                                        the window in that language (cs, sk, en), else Czech
 //   form_snapshot OUT.png                the first look
 //   form_snapshot OUT.png everything     every strip, tint, needle, mark and the full bar shown
 //   form_snapshot OUT.png run MS [trigger-at MS]
@@ -21,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/headless/headless_host.h"
 #include "window/desktop_program.h"
@@ -97,13 +101,14 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-// The window's facts: the client area's size, its designed place and the list of keys, each
-// row as it is spoken and marked where only the desktop window has it.
-std::string FactsJson(const TForm& form) {
+// The window's facts: the client area's size, its designed place, its caption and the list of
+// keys in its language, each row as it is spoken and marked where only the desktop window has
+// it.
+std::string FactsJson(const TForm1& form) {
   const Rect client = form.Bounds();
   const Point place = form.ScreenPlace();
   std::string keys;
-  const Texts& texts = DefaultTexts();
+  const Texts& texts = form.GetTexts();
   for (const KeyRow& row : KeyListRows()) {
     keys += std::string(keys.empty() ? "" : ",") +
             "\n    {\"keys\": " + JsonString(SpokenKeys(texts, row)) +
@@ -113,28 +118,41 @@ std::string FactsJson(const TForm& form) {
   return "{\n  \"width\": " + std::to_string(client.width) +
          ",\n  \"height\": " + std::to_string(client.height) +
          ",\n  \"left\": " + std::to_string(place.x) + ",\n  \"top\": " + std::to_string(place.y) +
-         ",\n  \"keys\": [" + keys + "\n  ]\n}\n";
+         ",\n  \"caption\": " + JsonString(form.Caption()) + ",\n  \"keys\": [" + keys +
+         "\n  ]\n}\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
     std::fprintf(stderr,
-                 "usage: form_snapshot OUT.png|OUT.rgb|OUT.json "
+                 "usage: form_snapshot OUT.png|OUT.rgb|OUT.json [language TAG] "
                  "[everything | run MS [trigger-at MS] | clicks X,Y [X,Y ...] | keys KEY ...]\n");
     return 2;
   }
+  const std::string out = args.front();
+  args.erase(args.begin());
+  const Texts* texts = &DefaultTexts();
+  if (args.size() >= 2 && args[0] == "language") {
+    texts = FindLanguage(args[1]);
+    if (texts == nullptr) {
+      std::fprintf(stderr, "form_snapshot: the program has no language %s\n", args[1].c_str());
+      return 2;
+    }
+    args.erase(args.begin(), args.begin() + 2);
+  }
   VirtualClock clock;
-  const auto form = DesktopProgram("form_snapshot").NewWindow(clock);
+  const auto form = DesktopProgram("form_snapshot").NewWindow(clock, *texts);
   HeadlessHost host(*form, clock);
 
-  const std::string mode = argc > 2 ? argv[2] : "";
+  const std::string mode = args.empty() ? "" : args[0];
   if (mode == "everything") {
     ShowEverything(*form);
-  } else if (mode == "run" && argc > 3) {
-    const int64_t run_ms = std::atoll(argv[3]);
-    const int64_t trigger_ms = argc > 5 ? std::atoll(argv[5]) : -1;
+  } else if (mode == "run" && args.size() > 1) {
+    const int64_t run_ms = std::atoll(args[1].c_str());
+    const int64_t trigger_ms = args.size() > 3 ? std::atoll(args[3].c_str()) : -1;
     host.Click(56, 36);  // START
     if (trigger_ms >= 0) {
       host.Advance(trigger_ms);
@@ -144,27 +162,26 @@ int main(int argc, char** argv) {
       host.Advance(run_ms);
     }
   } else if (mode == "clicks") {
-    for (int i = 3; i < argc; ++i) {
+    for (size_t i = 1; i < args.size(); ++i) {
       int x = 0;
       int y = 0;
-      if (std::sscanf(argv[i], "%d,%d", &x, &y) != 2) {
-        std::fprintf(stderr, "form_snapshot: %s is not a point X,Y\n", argv[i]);
+      if (std::sscanf(args[i].c_str(), "%d,%d", &x, &y) != 2) {
+        std::fprintf(stderr, "form_snapshot: %s is not a point X,Y\n", args[i].c_str());
         return 2;
       }
       host.Click(x, y);
     }
   } else if (mode == "keys") {
-    for (int i = 3; i < argc; ++i) {
-      const auto key = KeyNamed(argv[i]);
+    for (size_t i = 1; i < args.size(); ++i) {
+      const auto key = KeyNamed(args[i]);
       if (!key) {
-        std::fprintf(stderr, "form_snapshot: %s is not a key it knows\n", argv[i]);
+        std::fprintf(stderr, "form_snapshot: %s is not a key it knows\n", args[i].c_str());
         return 2;
       }
       host.PressKey(*key);
       host.ReleaseKey(*key);
     }
   }
-  const std::string out = argv[1];
   std::string error;
   const bool ok = out.ends_with(".json")  ? WriteFile(out, FactsJson(*form), &error)
                   : out.ends_with(".rgb") ? WriteFile(out, RawRgb(host.Frame()), &error)

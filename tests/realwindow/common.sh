@@ -187,7 +187,10 @@ launch_monostabil() {
   # keeps until the process ends, and it takes seconds; the window code's own leaks are found
   # by the headless tests, so here it is off. Memory and undefined-behaviour errors still stop
   # the program.
-  env -u SDL_VIDEODRIVER -u GDK_SCALE ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  # The window speaks Czech, the program's own language, whatever the machine's locale, unless a
+  # test names another in monostabil_env (LANG=sk_SK.UTF-8).
+  env -u SDL_VIDEODRIVER -u GDK_SCALE -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "${monostabil_env[@]+"${monostabil_env[@]}"}" \
     "$MONOSTABIL" >"$out/monostabil.out" 2>"$out/monostabil.err" &
   program=$!

@@ -20,7 +20,9 @@ launch_monostabil() {
   # A Wine server left by an earlier start may serve an X display that is gone.
   wineserver -k 2>/dev/null || true
   wineserver -w
-  env "${monostabil_env[@]+"${monostabil_env[@]}"}" \
+  # Czech, the program's own language, unless a test sets LC_ALL in monostabil_env: Wine's
+  # interface language follows the locale, which wine_prefix.sh made beside the prefix.
+  env LOCPATH="$WINEPREFIX.locales" LC_ALL=cs_CZ.UTF-8 "${monostabil_env[@]+"${monostabil_env[@]}"}" \
     wine "$MONOSTABIL" >"$out/monostabil.out" 2>"$out/monostabil.err" &
   program=$!
 }
