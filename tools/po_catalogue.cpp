@@ -69,8 +69,13 @@ class Binary final : public PluralRule {
       return a != 0 && b != 0;
     return a != 0 || b != 0;  // ||
   }
+  // Each operator as the one character the program reads (texts/texts.h).
   std::string Postfix() const override {
-    return left_->Postfix() + " " + right_->Postfix() + " " + op_;
+    static const std::map<std::string, std::string> kCodes = {
+        {"<=", "l"}, {">=", "g"}, {"==", "="}, {"!=", "#"}, {"&&", "&"}, {"||", "|"}};
+    const auto code = kCodes.find(op_);
+    return left_->Postfix() + " " + right_->Postfix() + " " +
+           (code != kCodes.end() ? code->second : op_);
   }
 
  private:
@@ -591,7 +596,8 @@ std::vector<std::string> CheckTranslation(const PoFile& source, const PoFile& tr
   return problems;
 }
 
-std::string CompiledTable(const PoFile& source, const PoFile& translation) {
+std::string CompiledTable(const PoFile& source, const PoFile& translation,
+                          const std::vector<std::string>& left_out) {
   constexpr char kRecord = '\x1e';
   constexpr char kField = '\x1f';
   std::string table =
@@ -600,9 +606,15 @@ std::string CompiledTable(const PoFile& source, const PoFile& translation) {
       (translation.plural_rule ? translation.plural_rule->Postfix() : "0") + kField +
       std::to_string(source.entries.size()) + kField + std::to_string(MessageNamesChecksum(source));
   for (const PoEntry& czech : source.entries) {
+    table += kRecord;
+    const auto begins = [&](const std::string& prefix) {
+      return czech.context.rfind(prefix, 0) == 0;
+    };
+    if (std::any_of(left_out.begin(), left_out.end(), begins)) {
+      continue;
+    }
     const PoEntry* entry = translation.Find(czech.context);
     const PoEntry& used = EntryProblem(source, czech, translation, entry).empty() ? *entry : czech;
-    table += kRecord;
     for (size_t k = 0; k < used.strs.size(); ++k) {
       table += (k == 0 ? "" : std::string(1, kField)) + used.strs[k];
     }

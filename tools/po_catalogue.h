@@ -33,8 +33,9 @@ class PluralRule {
  public:
   virtual ~PluralRule() = default;
   virtual int64_t Evaluate(int64_t n) const = 0;
-  // The rule in postfix form, tokens separated by spaces ("n 1 == 0 n 2 >= n 4 <= && 1 2 ? ?"),
-  // as the program evaluates it (EvaluatePluralRule in texts/texts.h).
+  // The rule in postfix form, tokens separated by spaces and each operator one character
+  // ("n 1 = 0 n 2 g n 4 l & 1 2 ? ?"), as the program evaluates it (EvaluatePluralRule in
+  // texts/texts.h).
   virtual std::string Postfix() const = 0;
 };
 
@@ -73,8 +74,11 @@ std::vector<std::string> CheckTranslation(const PoFile& source, const PoFile& tr
 
 // The compiled table of one language for the program (texts/texts.h describes its layout): the
 // messages in the source's order; a message the translation lacks, or that fails its check,
-// is the Czech text, so a language half translated still runs.
-std::string CompiledTable(const PoFile& source, const PoFile& translation);
+// is the Czech text, so a language half translated still runs. A message whose name begins with
+// one of `left_out` is empty: the texts of the page and the packages, which the programs never
+// show, need not make them larger.
+std::string CompiledTable(const PoFile& source, const PoFile& translation,
+                          const std::vector<std::string>& left_out = {});
 
 // A checksum of the source's message names in their order: a table compiled for another list
 // of messages is refused by the program.

@@ -25,10 +25,19 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// A language other than Czech (lang-TAG.json) is fetched when the page is first shown in it,
+// and kept from then on.
+const kLanguageFile = /\/lang-[a-z]+\.json$/;
+
 // The kept files first; anything else (or a file the cache lost) from the network.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(kVersion)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true, ignoreVary: true }))
-    .then((kept) => kept || fetch(event.request)));
+  event.respondWith(caches.open(kVersion).then((cache) => cache
+    .match(event.request, { ignoreSearch: true, ignoreVary: true })
+    .then((kept) => kept || fetch(event.request).then((response) => {
+      if (response.ok && kLanguageFile.test(new URL(event.request.url).pathname)) {
+        return cache.put(event.request, response.clone()).then(() => response, () => response);
+      }
+      return response;
+    }))));
 });

@@ -2,11 +2,11 @@
 // tool from po/*.po when the program is built (compiled_tables.cpp in the build folder).
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace monostabil {
 
-std::vector<std::string_view> CompiledTables();
+std::span<const std::string_view> CompiledTables();
 
 }  // namespace monostabil

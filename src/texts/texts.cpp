@@ -1,6 +1,6 @@
 #include "texts/texts.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdlib>
 
 #include "texts/compiled_tables.h"
@@ -11,50 +11,61 @@ namespace {
 constexpr char kRecordSeparator = '\x1e';
 constexpr char kFieldSeparator = '\x1f';
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string_view::npos;
-       at = text.find(separator, start)) {
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.push_back(text.substr(start));
-  return parts;
+// The part of `text` before the first `separator` (all of it where there is none); `text`
+// moves on past it.
+std::string_view Take(std::string_view& text, char separator) {
+  const size_t at = text.find(separator);
+  const std::string_view part = text.substr(0, at);
+  text = at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
+  return part;
 }
 
+// A whole number in decimal digits; false for anything else.
 bool ReadNumber(std::string_view text, int64_t* value) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
-  return ec == std::errc() && end == text.data() + text.size();
+  if (text.empty() || text.size() > 18) {
+    return false;
+  }
+  *value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') {
+      return false;
+    }
+    *value = *value * 10 + (digit - '0');
+  }
+  return true;
 }
 
-int64_t Apply(std::string_view op, int64_t a, int64_t b) {
-  if (op == "*")
-    return a * b;
-  if (op == "/")
-    return b == 0 ? 0 : a / b;
-  if (op == "%")
-    return b == 0 ? 0 : a % b;
-  if (op == "+")
-    return a + b;
-  if (op == "-")
-    return a - b;
-  if (op == "<")
-    return a < b;
-  if (op == "<=")
-    return a <= b;
-  if (op == ">")
-    return a > b;
-  if (op == ">=")
-    return a >= b;
-  if (op == "==")
-    return a == b;
-  if (op == "!=")
-    return a != b;
-  if (op == "&&")
-    return a != 0 && b != 0;
-  if (op == "||")
-    return a != 0 || b != 0;
+// One operator of a plural rule in postfix form, each a single character (the catalogue tool
+// writes them so): l is <=, g is >=, = is ==, # is !=, & is &&, | is ||.
+int64_t Apply(char op, int64_t a, int64_t b) {
+  switch (op) {
+    case '*':
+      return a * b;
+    case '/':
+      return b == 0 ? 0 : a / b;
+    case '%':
+      return b == 0 ? 0 : a % b;
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '<':
+      return a < b;
+    case 'l':
+      return a <= b;
+    case '>':
+      return a > b;
+    case 'g':
+      return a >= b;
+    case '=':
+      return a == b;
+    case '#':
+      return a != b;
+    case '&':
+      return a != 0 && b != 0;
+    case '|':
+      return a != 0 || b != 0;
+  }
   return 0;
 }
 
@@ -62,105 +73,106 @@ int64_t Apply(std::string_view op, int64_t a, int64_t b) {
 
 std::string FillPlaceholders(std::string_view text, std::initializer_list<TextArg> args) {
   std::string out;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t open = text.find('{', at);
-    const size_t close = open == std::string_view::npos ? open : text.find('}', open);
+  for (;;) {
+    const size_t open = text.find('{');
+    const size_t close = text.find('}', open);
     if (close == std::string_view::npos) {
       break;
     }
-    out.append(text.substr(at, open - at));
+    out.append(text.substr(0, open));
     const std::string_view name = text.substr(open + 1, close - open - 1);
-    const TextArg* arg = nullptr;
-    for (const TextArg& candidate : args) {
-      if (candidate.name == name) {
-        arg = &candidate;
+    std::string_view value = text.substr(open, close - open + 1);
+    for (const TextArg& arg : args) {
+      if (arg.name == name) {
+        value = arg.value;
       }
     }
-    out.append(arg != nullptr ? arg->value : text.substr(open, close - open + 1));
-    at = close + 1;
+    out.append(value);
+    text.remove_prefix(close + 1);
   }
-  out.append(text.substr(at));
+  out.append(text);
   return out;
 }
 
 int64_t EvaluatePluralRule(std::string_view postfix, int64_t n) {
-  std::vector<int64_t> stack;
-  for (const std::string_view token : Split(postfix, ' ')) {
-    int64_t value = 0;
-    if (token == "n") {
-      stack.push_back(n);
-    } else if (ReadNumber(token, &value)) {
-      stack.push_back(value);
-    } else if (token == "!" && !stack.empty()) {
-      stack.back() = stack.back() == 0 ? 1 : 0;
-    } else if (token == "?" && stack.size() >= 3) {
-      const int64_t no = stack.back();
-      stack.pop_back();
-      const int64_t yes = stack.back();
-      stack.pop_back();
-      stack.back() = stack.back() != 0 ? yes : no;
-    } else if (stack.size() >= 2) {
-      const int64_t b = stack.back();
-      stack.pop_back();
-      stack.back() = Apply(token, stack.back(), b);
+  // Plural rules are short: the deepest of gettext's languages needs fewer than 16 places.
+  constexpr size_t kDepth = 16;
+  int64_t stack[kDepth];
+  size_t size = 0;
+  while (!postfix.empty()) {
+    const std::string_view token = Take(postfix, ' ');
+    int64_t value = n;
+    if (token == "n" || ReadNumber(token, &value)) {
+      if (size == kDepth) {
+        return 0;
+      }
+      stack[size++] = value;
+    } else if (token == "!" && size >= 1) {
+      stack[size - 1] = stack[size - 1] == 0 ? 1 : 0;
+    } else if (token == "?" && size >= 3) {
+      stack[size - 3] = stack[size - 3] != 0 ? stack[size - 2] : stack[size - 1];
+      size -= 2;
+    } else if (token.size() == 1 && size >= 2) {
+      stack[size - 2] = Apply(token[0], stack[size - 2], stack[size - 1]);
+      --size;
     } else {
       return 0;
     }
   }
-  return stack.size() == 1 ? stack.back() : 0;
+  return size == 1 ? stack[0] : 0;
 }
 
 std::unique_ptr<Texts> Texts::Read(std::string_view table, std::string* error) {
-  const std::vector<std::string_view> records = Split(table, kRecordSeparator);
-  const std::vector<std::string_view> language = Split(records[0], kFieldSeparator);
+  std::unique_ptr<Texts> texts(new Texts());
+  std::string_view language = Take(table, kRecordSeparator);
+  texts->tag_ = Take(language, kFieldSeparator);
+  texts->native_name_ = Take(language, kFieldSeparator);
+  texts->decimal_point_ = Take(language, kFieldSeparator);
+  const bool form = ReadNumber(Take(language, kFieldSeparator), &texts->decimal_form_);
+  texts->plural_rule_ = Take(language, kFieldSeparator);
   int64_t count = 0;
   int64_t checksum = 0;
-  std::unique_ptr<Texts> texts(new Texts());
-  if (language.size() != 7 || !ReadNumber(language[3], &texts->decimal_form_) ||
-      !ReadNumber(language[5], &count) || !ReadNumber(language[6], &checksum)) {
-    *error = "not a table of texts";
+  // As many records as messages follow the language's, each after a separator.
+  if (!form || !ReadNumber(Take(language, kFieldSeparator), &count) ||
+      !ReadNumber(Take(language, kFieldSeparator), &checksum) || !language.empty() ||
+      count != static_cast<int64_t>(kMessageCount) || checksum != kMessageNamesChecksum ||
+      static_cast<size_t>(std::count(table.begin(), table.end(), kRecordSeparator)) + 1 !=
+          kMessageCount) {
+    *error = "not a table of this program's texts";
     return nullptr;
   }
-  if (count != static_cast<int64_t>(kMessageCount) || checksum != kMessageNamesChecksum ||
-      records.size() != kMessageCount + 1) {
-    *error = "the texts of " + std::string(language[0]) + " were made for other messages";
-    return nullptr;
-  }
-  texts->tag_ = language[0];
-  texts->native_name_ = language[1];
-  texts->decimal_point_ = language[2];
-  texts->plural_rule_ = language[4];
-  for (size_t k = 1; k < records.size(); ++k) {
-    texts->messages_.push_back(Split(records[k], kFieldSeparator));
-  }
+  texts->messages_ = table;
   return texts;
 }
 
 std::string_view Texts::Form(Msg id, int64_t form) const {
-  const std::vector<std::string_view>& forms = messages_[static_cast<size_t>(id)];
-  // A message that fell back to Czech may have another number of forms: the nearest one.
-  const auto last = static_cast<int64_t>(forms.size()) - 1;
-  return forms[static_cast<size_t>(form < 0 ? 0 : form > last ? last : form)];
+  std::string_view forms = messages_;
+  for (auto k = static_cast<size_t>(id); k > 0; --k) {
+    Take(forms, kRecordSeparator);
+  }
+  forms = Take(forms, kRecordSeparator);
+  // A message that fell back to Czech may have other forms than the language: the last there is
+  // stands for those beyond it.
+  for (; form > 0 && forms.find(kFieldSeparator) != std::string_view::npos; --form) {
+    Take(forms, kFieldSeparator);
+  }
+  return Take(forms, kFieldSeparator);
 }
 
 std::string Texts::Get(Msg id, std::initializer_list<TextArg> args) const {
   return FillPlaceholders(Form(id, 0), args);
 }
 
-std::string Texts::Count(Msg id, int64_t n, std::initializer_list<TextArg> args) const {
-  const std::string number = std::to_string(n);
-  const std::string text =
-      FillPlaceholders(Form(id, EvaluatePluralRule(plural_rule_, n)), {{"n", number}});
-  return FillPlaceholders(text, args);
+std::string Texts::Count(Msg id, int64_t n) const {
+  return FillPlaceholders(Form(id, EvaluatePluralRule(plural_rule_, n)),
+                          {{"n", std::to_string(n)}});
 }
 
-std::string Texts::Tenths(Msg id, int64_t tenths, std::initializer_list<TextArg> args) const {
+std::string Texts::Tenths(Msg id, int64_t tenths) const {
   if (tenths % 10 == 0) {
-    return Count(id, tenths / 10, args);
+    return Count(id, tenths / 10);
   }
-  const std::string number = Decimal(tenths);
-  return FillPlaceholders(FillPlaceholders(Form(id, decimal_form_), {{"n", number}}), args);
+  return FillPlaceholders(Form(id, decimal_form_), {{"n", Decimal(tenths)}});
 }
 
 std::string Texts::Decimal(int64_t tenths) const {
@@ -175,11 +187,11 @@ const std::vector<const Texts*>& CompiledLanguages() {
       std::string error;
       // The tables were written for this very list of messages: one that cannot be read is a
       // broken build.
-      std::unique_ptr<Texts> texts = Texts::Read(table, &error);
-      if (!texts) {
+      Texts* texts = Texts::Read(table, &error).release();
+      if (texts == nullptr) {
         std::abort();
       }
-      read.push_back(texts.release());
+      read.push_back(texts);
     }
     return read;
   }();

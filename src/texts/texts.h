@@ -6,7 +6,8 @@
 //
 // A table is one string: records separated by U+001E, the fields of a record by U+001F. The
 // first record is the language: its tag ("sk"), its own name, its decimal separator, the form
-// a number with decimals takes, its plural rule in postfix form ("n 1 !="), the number of
+// a number with decimals takes, its plural rule in postfix form ("n 1 #", each operator one
+// character: l for <=, g for >=, = for ==, # for !=, & for &&, | for ||), the number of
 // messages and the checksum of their names. Each further record is one message, in the order
 // of Msg: its text, or its forms for 1, 2, ... as the plural rule numbers them.
 #pragma once
@@ -32,8 +33,8 @@ struct TextArg {
 // stays as it is.
 std::string FillPlaceholders(std::string_view text, std::initializer_list<TextArg> args);
 
-// Evaluates a plural rule in postfix form for n: "n 1 !=" gives 0 for 1 and 1 otherwise. A rule
-// it cannot read gives 0, the first form.
+// Evaluates a plural rule in postfix form for n: "n 1 #" (n != 1) gives 0 for 1 and 1
+// otherwise. A rule it cannot read gives 0, the first form.
 int64_t EvaluatePluralRule(std::string_view postfix, int64_t n);
 
 class Texts {
@@ -52,10 +53,10 @@ class Texts {
   std::string Get(Msg id, std::initializer_list<TextArg> args = {}) const;
   // A message that agrees with a whole number: the form the plural rule picks for n, with {n}
   // the number.
-  std::string Count(Msg id, int64_t n, std::initializer_list<TextArg> args = {}) const;
+  std::string Count(Msg id, int64_t n) const;
   // The same with a number in tenths: a whole number as Count; otherwise the form the language
   // gives a number with decimals ("10,4 sekundy", "10.4 seconds"), {n} with one decimal.
-  std::string Tenths(Msg id, int64_t tenths, std::initializer_list<TextArg> args = {}) const;
+  std::string Tenths(Msg id, int64_t tenths) const;
   // A number in tenths with one decimal and the language's separator: "10,4", "10.4", "10,0".
   std::string Decimal(int64_t tenths) const;
 
@@ -68,8 +69,10 @@ class Texts {
   std::string_view decimal_point_;
   int64_t decimal_form_ = 0;
   std::string_view plural_rule_;
-  // Each message's forms.
-  std::vector<std::vector<std::string_view>> messages_;
+  // The messages' records, in the order of Msg: each a text, or its forms separated by U+001F.
+  // A text is looked up by walking them: the program asks for a text only when something
+  // changes, and the records are a few kilobytes.
+  std::string_view messages_;
 };
 
 // The languages compiled into this program, Czech, the default, first.

@@ -1,11 +1,11 @@
 // The browser program's entry points, called by the page's script: monostabil_open builds the
-// pictures and the window from the compiled-in glyph atlas and shows the first look; the
-// others hand over the picture's pointer and key events as the browser names them, say when
-// the page lost the pointer, the keyboard or its visibility, serve the page's pause button and
-// its own controls, and tell what is to be said. The module tells the page what it shows:
-// Module.onFrame the changed rectangles, Module.onCaption the window's caption, and after every
-// settle of the window Module.onWindowState the run state, the controls and the announcements,
-// when they changed.
+// pictures and the window from the compiled-in glyph atlas, in the page's language, and shows
+// the first look; the others hand over the picture's pointer and key events as the browser
+// names them, say when the page lost the pointer, the keyboard or its visibility, serve the
+// page's pause button and its own controls, and tell what is to be said. The module tells the page
+// what it shows: Module.onFrame the changed rectangles, Module.onCaption the window's caption, and
+// after every settle of the window Module.onWindowState the run state, the controls and the
+// announcements, when they changed.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -128,12 +128,12 @@ void TellPage(const TForm1& form, PageNarration& narration) {
   PushWindowState(WindowStateJson(now, said).c_str());
 }
 
-// Everything the window needs, alive for as long as the page: the program first, as the window
-// must not outlive it.
+// Everything the window needs, alive for as long as the page: the program and the texts first,
+// as the window must not outlive them.
 struct WebProgram {
-  explicit WebProgram(std::unique_ptr<FontProvider> fonts)
+  WebProgram(std::unique_ptr<FontProvider> fonts, const Texts& texts)
       : program(std::move(fonts)),
-        form(program.NewWindow(clock)),
+        form(program.NewWindow(clock, texts)),
         host(*form),
         narration(ReadWindowState(*form)) {}
   Program program;
@@ -176,21 +176,32 @@ using monostabil::Point;
 
 extern "C" {
 
-// Returns 1 when the window is shown, 0 (with one line on the console) when the compiled-in
-// glyph atlas cannot be read. A second call does nothing.
-EMSCRIPTEN_KEEPALIVE int monostabil_open() {
+// Shows the window in the language of `table`, the texts the page fetched for the language it
+// shows (catalogue json), or in Czech, which the module carries, for an empty table or one it
+// cannot read. Returns 1 when the window is shown, 0 (with one
+// line on the console) when the compiled-in glyph atlas cannot be read. A second call does
+// nothing.
+EMSCRIPTEN_KEEPALIVE int monostabil_open(const char* table) {
   using namespace monostabil;
   if (Opened()) {
     return 1;
   }
   std::string error;
+  // The texts point into the table, which lives as long as the page.
+  static std::string kept;
+  static std::unique_ptr<Texts> language;
+  kept = table != nullptr ? table : "";
+  if (!kept.empty()) {
+    language = Texts::Read(kept, &error);
+  }
+  const Texts& texts = language ? *language : DefaultTexts();
   auto fonts = CreateAtlasFontProvider(EmbeddedGlyphAtlas(), &error);
   if (!fonts) {
     // fputs, not fprintf: the module carries no formatting code for this one line.
     std::fputs(("monostabil: " + error + "\n").c_str(), stderr);
     return 0;
   }
-  Opened() = std::make_unique<WebProgram>(std::move(fonts));
+  Opened() = std::make_unique<WebProgram>(std::move(fonts), texts);
   Host()->OnSettled = [] { TellPage(*Opened()->form, Opened()->narration); };
   Host()->Show();
   return 1;

@@ -70,7 +70,7 @@ TEST(Texts, ATableForOtherMessagesIsRefused) {
   const std::string one =
       std::string("xx\x1fX\x1f,\x1f") + "0\x1f" + "0\x1f" + "1\x1f" + "5\x1e" + "a";
   EXPECT_EQ(Texts::Read(one, &error), nullptr);
-  EXPECT_NE(error.find("other messages"), std::string::npos) << error;
+  EXPECT_NE(error.find("not a table"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 // Time in the page is the test's: the browser's clock is faked and moved on 200 ms per tick,
 // so every run sees the same ticks.
 //
+// In every language of the catalogue the page sets its lang, axe-core finds no fault, and the
+// names and spoken texts are that language's.
+//
 //   node accessibility_test.mjs --site build-web --snapshot build/bin/form_snapshot
+//                               --languages build-wasm/languages
 //                               [--chromium PATH] [--only axe,tree,keyboard,said,sizes,
-//                                                        description]
-import { mkdtempSync } from 'node:fs';
+//                                                        description,languages]
+import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -41,9 +45,9 @@ function Options() {
   const options = {};
   const args = process.argv.slice(2);
   for (let i = 0; i + 1 < args.length; i += 2) options[args[i].replace(/^--/, '')] = args[i + 1];
-  if (!options.site || !options.snapshot) {
+  if (!options.site || !options.snapshot || !options.languages) {
     console.error('usage: node accessibility_test.mjs --site DIR --snapshot FORM_SNAPSHOT ' +
-                  '[--chromium PATH] [--only SECTIONS]');
+                  '--languages DIR [--chromium PATH] [--only SECTIONS]');
     process.exit(2);
   }
   options.chromium = CommandOrExit('chromium', options.chromium);
@@ -51,10 +55,11 @@ function Options() {
   return options;
 }
 
-// A fresh context whose clock stands still once the simulator has started; `Ticks` moves it
-// on by whole ticks.
+// A fresh context in a Czech browser (the page's own language, unless the options ask for
+// another) whose clock stands still once the simulator has started; `Ticks` moves it on by
+// whole ticks.
 async function OpenStill(browser, url, contextOptions, errors) {
-  const context = await browser.newContext(contextOptions);
+  const context = await browser.newContext({ locale: 'cs-CZ', ...contextOptions });
   const page = await context.newPage();
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {
@@ -547,6 +552,72 @@ async function DescriptionSection(browser, url, errors) {
   await page.context().close();
 }
 
+// ---- Each language ----
+
+// The catalogue's languages as build-web.sh wrote them for the page: each one's tag and the
+// text of every message.
+function Languages(dir) {
+  return readdirSync(dir).filter((name) => /^[a-z]+\.json$/.test(name))
+    .map((name) => JSON.parse(readFileSync(join(dir, name), 'utf8')));
+}
+
+// A message's text before its first placeholder: "tau times ln 2 is " of "tau times ln 2 is
+// {seconds}".
+function Head(text) {
+  return text.split('{')[0];
+}
+
+// The page in each language, asked for by ?lang=: lang set to it, no fault axe-core finds
+// (stopped, running and with the list of keys), the accessibility tree's names, the window's
+// caption and its spoken texts in the language, and the choice of language showing it. The
+// browser's own language chooses the same way, and one the page lacks gives Czech.
+async function LanguagesSection(browser, url, languages, errors) {
+  Check(languages.length >= 3 && languages.some((l) => l.tag === 'cs'),
+        `the catalogue's languages are there (${languages.map((l) => l.tag).join(', ')})`);
+  for (const { tag, texts } of languages) {
+    const page = await OpenStill(browser, `${url}?lang=${tag}`, kDesktop, errors);
+    const shown = await page.evaluate(() => ({
+      lang: document.documentElement.lang, title: document.title,
+      current: document.getElementById('language').value,
+      r3: document.getElementById('r3').getAttribute('aria-valuetext'),
+      keysTitle: document.getElementById('keys-title').textContent,
+    }));
+    Check(shown.lang === tag && shown.title === texts.WindowCaption &&
+          shown.current === tag && shown.r3.includes(Head(texts.SpokenEstimate)) &&
+          shown.keysTitle === texts.PageKeysTitle,
+          `?lang=${tag}: lang ${shown.lang}, the caption "${shown.title}", the choice ` +
+          `(${shown.current}), R3 said "${shown.r3}"`);
+    await Axe(page, `in ${tag}, stopped`);
+    const tree = await Tree(page);
+    const names = [texts.WindowCaption, texts.PageControlsName, texts.StartCaption,
+                   texts.PageTrigger, texts.PageR3Larger, texts.PageCSmaller, texts.PagePause,
+                   texts.PageStep, texts.PageDescribe, texts.PageCaptions, texts.PageKeysTitle,
+                   texts.PageRepeat, texts.PageToolbarName, texts.PageLanguage];
+    const missing = names.filter((name) => !tree.some((node) => node.name === name));
+    const picture = tree.find((node) => node.role === 'application' && node.name !== '');
+    Check(missing.length === 0 && picture?.name === texts.PagePictureName,
+          `in ${tag} the accessibility tree names the controls and the picture in it ` +
+          `(missing: ${missing.join(', ')}; the picture: "${picture?.name}")`);
+    await NewTexts(page);
+    await page.click('#start-stop');
+    await Ticks(page, 8);
+    const said = await NewTexts(page);
+    Check(said.join(' ').includes(texts.SaidStart) && said.join(' ').includes(texts.SaidCharged),
+          `in ${tag} the window says START and C charged in it (${JSON.stringify(said)})`);
+    await Axe(page, `in ${tag}, running`);
+    await page.click('#keys-help');
+    await Axe(page, `in ${tag}, with the list of keys open`);
+    await page.context().close();
+  }
+  for (const [locale, tag] of [['sk-SK', 'sk'], ['en-GB', 'en'], ['cs-CZ', 'cs'],
+                               ['de-DE', 'cs']]) {
+    const page = await OpenStill(browser, url, { ...kDesktop, locale }, errors);
+    const lang = await page.evaluate(() => document.documentElement.lang);
+    Check(lang === tag, `a browser in ${locale} gets the page in ${tag} (${lang})`);
+    await page.context().close();
+  }
+}
+
 async function Run(options) {
   const work = mkdtempSync(join(tmpdir(), 'monostabil-a11y-'));
   const server = await serveFolder(options.site, 0);
@@ -566,6 +637,7 @@ async function Run(options) {
       said: () => SaidSection(browser, url, errors),
       sizes: () => SizesSection(browser, url, errors),
       description: () => DescriptionSection(browser, url, errors),
+      languages: () => LanguagesSection(browser, url, Languages(options.languages), errors),
     };
     await RunSections(sections, options.only, errors);
   } finally {

@@ -62,17 +62,20 @@ function Options() {
   return options;
 }
 
-// Chromium as the machine runs it headless.
+// Chromium as the machine runs it headless, in Czech: the page's own language, which it shows
+// unless the browser asks for another (the languages' own checks ask).
 const kChromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
                         '--no-first-run', '--disable-background-networking',
-                        '--disable-component-update', '--disable-sync'];
+                        '--disable-component-update', '--disable-sync', '--lang=cs',
+                        '--accept-lang=cs'];
+const kCzech = { locale: 'cs-CZ' };
 
 function Launch(options) {
   return chromium.launch({ executablePath: options.chromium, headless: true, args: kChromiumFlags });
 }
 
 async function OpenPage(browser, url, contextOptions, errors) {
-  const context = await browser.newContext(contextOptions);
+  const context = await browser.newContext({ ...kCzech, ...contextOptions });
   const page = await context.newPage();
   if (errors) {
     page.on('pageerror', (error) => errors.push(String(error)));
@@ -798,7 +801,7 @@ async function Offline(browser, site, moduleDir, formJson, desktop, errors) {
   const port = server.address().port;
   const url = `http://127.0.0.1:${port}/`;
   try {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const context = await browser.newContext({ ...kCzech, viewport: { width: 1024, height: 768 } });
     const page = await context.newPage();
     page.on('pageerror', (error) => errors.push(String(error)));
     await page.goto(url);
@@ -840,8 +843,10 @@ async function Offline(browser, site, moduleDir, formJson, desktop, errors) {
     for (const size of [32, 192, 512]) {
       cpSync(join(site, `icon-${size}.png`), join(icons, `monostabil-${size}.png`));
     }
+    // The languages build-web.sh wrote beside the module's build (build-wasm/languages).
+    const languages = resolve(moduleDir, '..', '..', 'languages');
     execFileSync(process.execPath, [join(kWebDir, 'make-site.mjs'), module, icons,
-                                    formJson, served], { stdio: 'ignore' });
+                                    formJson, served, languages], { stdio: 'ignore' });
     server = await serveFolder(served, port);
     await page.reload();
     await WaitForStart(page);
@@ -932,7 +937,7 @@ async function Failures(browser, site, url, errors) {
 // One first visit with an empty cache: the bytes received up to the first frame and when it
 // came, optionally over the slow link. The loading placeholder must hold the picture's place.
 async function FirstVisit(browser, url, slow) {
-  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+  const context = await browser.newContext({ ...kCzech, viewport: { width: 1920, height: 1080 } });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');

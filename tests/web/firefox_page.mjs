@@ -20,6 +20,8 @@ const kPreferences = {
   'app.update.disabledForTesting': true,
   'network.captive-portal-service.enabled': false,
   'network.connectivity-service.enabled': false,
+  // A Czech browser: the page shows its own language.
+  'intl.accept_languages': 'cs',
 };
 
 // Waits for the line the browser writes once its BiDi socket listens, and answers its address.

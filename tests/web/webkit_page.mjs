@@ -70,7 +70,9 @@ async function StartXvfb(width, height) {
 export async function LaunchWebKitPage(driverPath, { width, height }) {
   const xvfb = await StartXvfb(1920, 1200);
   const home = mkdtempSync(join(tmpdir(), 'monostabil-webkit-'));
-  const env = { ...process.env, ...QuietDesktop(home), DISPLAY: xvfb.display };
+  // A Czech browser (WebKitGTK takes its languages from the environment): the page shows its
+  // own language.
+  const env = { ...process.env, ...QuietDesktop(home), DISPLAY: xvfb.display, LANGUAGE: 'cs' };
   const port = await FreePort();
   const driver = Start(driverPath, [`--port=${port}`], { env, stdio: 'ignore' });
   const endAll = async () => {

@@ -2,7 +2,8 @@
 // step) and the window's own controls as HTML controls (START/STOP, the trigger, R3 and C as
 // spin buttons, the pulse length). Each calls the handler that a click on the window's control
 // calls; what they show (names, values, disabled) comes from the module after every settle of
-// the window that changed it.
+// the window that changed it, and their names and tips from the page's texts (kTexts, which
+// make-site.mjs fills from the catalogue in the page's language).
 'use strict';
 
 // Hands the controls' presses to the window. The controls: { show, keys }: show(state) shows
@@ -22,9 +23,8 @@ function pageControls(module, view) {
     const paused = state === 'paused';
     pauseButton.disabled = state === 'stopped';
     pauseButton.setAttribute('aria-pressed', String(paused));
-    pauseButton.title = paused ? 'Pozastaveno \u2013 pokra\u010dovat (klávesa P)'
-                               : 'Pozastavit (klávesa P)';
-    pauseLabel.textContent = paused ? 'Pozastaveno \u2013 pokra\u010dovat' : 'Pozastavit';
+    pauseButton.title = paused ? kTexts.PagePausedTitle : kTexts.PagePauseTitle;
+    pauseLabel.textContent = paused ? kTexts.PagePaused : kTexts.PagePause;
     pauseIcon.setAttribute('d', paused ? 'M6 3l12 8-12 8z' : 'M5 3h4v16H5zM13 3h4v16h-4z');
   }
 
@@ -62,8 +62,7 @@ function pageControls(module, view) {
   function toggleExact() {
     const exact = view.toggleExact();
     exactButton.setAttribute('aria-pressed', String(exact));
-    exactButton.title = exact ? 'Přizpůsobit oknu prohlížeče (klávesa Z)'
-                              : 'Skutečná velikost 1:1 (klávesa Z)';
+    exactButton.title = exact ? kTexts.PageFitTitle : kTexts.PageActualSizeTitle;
   }
 
   function toggleFullScreen() {
@@ -87,8 +86,7 @@ function pageControls(module, view) {
     document.addEventListener(name, () => {
       const full = fullScreenElement() !== null;
       fullButton.setAttribute('aria-pressed', String(full));
-      fullButton.title = full ? 'Ukončit celou obrazovku (klávesa F nebo Esc)'
-                              : 'Celá obrazovka (klávesa F)';
+      fullButton.title = full ? kTexts.PageLeaveFullScreenTitle : kTexts.PageFullScreenTitle;
       view.place();
     });
   }

@@ -32,19 +32,61 @@ function takeModulePart() {
   }
 }
 
+// The page's language: the one ?lang= names, else the first of the browser's languages the page
+// has (its choice of language lists them), else Czech, the page's own.
+function pageLanguage() {
+  const have = [...document.getElementById('language').options].map((option) => option.value);
+  for (const tag of [new URLSearchParams(location.search).get('lang'), ...navigator.languages]) {
+    const language = String(tag).toLowerCase().split('-')[0];
+    if (have.includes(language)) return language;
+  }
+  return 'cs';
+}
+
+// The texts of a language other than Czech: inside the single file, else fetched from beside
+// the page (the service worker keeps them once fetched); null where they cannot be had.
+function languageTexts(tag) {
+  const inside = document.getElementById(`language-${tag}`);
+  if (tag === 'cs') return Promise.resolve(null);
+  if (inside) return Promise.resolve(JSON.parse(inside.textContent));
+  return fetch(`lang-${tag}.json`).then((response) => response.json()).catch(() => null);
+}
+
+// Puts a language's texts where the Czech ones stand (data-t names them by number) and takes
+// the script's texts from them (kTexts, numbered the same way); the page's lang follows, so a
+// screen reader speaks in its voice.
+function showLanguage(language) {
+  for (const element of document.querySelectorAll('[data-t]')) {
+    for (const slot of element.dataset.t.split(' ')) {
+      const [at, attribute] = slot.split(':').reverse();
+      if (attribute) element.setAttribute(attribute, language.page[at]);
+      else element.innerHTML = language.page[at];
+    }
+  }
+  kTexts = language.page;
+  document.documentElement.lang = document.getElementById('language').value = language.tag;
+}
+
 function startMonostabil() {
   const message = document.getElementById('message');
+  // Asked for at once, so a language other than Czech arrives with the module; the window opens
+  // in it.
+  const language = languageTexts(pageLanguage()).then((texts) => {
+    if (texts) showLanguage(texts);
+    return texts;
+  });
+  // Another language is the page opened again in it.
+  const choice = document.getElementById('language');
+  choice.addEventListener('change', () => { location.search = `?lang=${choice.value}`; });
 
   // What the page says when the simulator cannot run, with what to do about it.
   const kFailures = {
-    browser: 'Tento prohlížeč simulátor nespustí, protože je na to příliš starý (neumí ' +
-             'WebAssembly nebo rozbalit data). Aktualizujte prohlížeč (Firefox, Chrome, Edge ' +
-             'nebo Safari) na současnou verzi.',
-    start: 'Simulátor se nepodařilo spustit. Načtěte stránku znovu (F5); pokud se to ' +
-           'opakuje, aktualizujte prohlížeč na současnou verzi.',
+    browser: () => kTexts.PageBrowserTooOld,
+    start: () => kTexts.PageCannotStart,
   };
 
-  function fail(text) {
+  function fail(failure) {
+    const text = failure();
     if (screen.dataset.state === 'failed') return;
     message.textContent = text;
     message.classList.add('failed');
@@ -103,10 +145,10 @@ function startMonostabil() {
     },
     instantiateWasm: (imports, receive) => instantiate(response, imports, receive),
     onAbort: () => fail(kFailures.start),
-  }).then((module) => {
+  }).then((module) => language.then((texts) => {
     controls = pageControls(module, view);
     narration = pageNarration(module, view);
-    if (!module._monostabil_open()) {
+    if (!module.ccall('monostabil_open', 'number', ['string'], [texts ? texts.table : ''])) {
       fail(kFailures.start);
       return;
     }
@@ -123,5 +165,5 @@ function startMonostabil() {
         /^https?:$/.test(location.protocol)) {
       navigator.serviceWorker.register('sw.js').catch(() => {});
     }
-  }, () => fail(kFailures.start));
+  }), () => fail(kFailures.start));
 }

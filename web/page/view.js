@@ -181,7 +181,7 @@ function pageView() {
     controls.style.width = `${Math.max(0, width - 2 * kGap)}px`;
     const captionRoom = caption.hidden ? 0 : kCaptionRoom;
     // The toolbar's row wraps on a narrow screen: its buttons take kBar - kGap each.
-    const buttons = toolbar.querySelectorAll('button:not([hidden])').length;
+    const buttons = toolbar.querySelectorAll('button:not([hidden]), select').length;
     const perRow = Math.max(1, Math.floor((width - kGap) / (kBar - kGap)));
     const toolbarRows = Math.ceil(buttons / perRow);
     const below = toolbarRows * (kBar - kGap) + controls.offsetHeight + 2 * kGap + captionRoom;
