@@ -128,11 +128,11 @@ function ScriptSlots(source, slots) {
   return names;
 }
 
-// Each language as a choice, named in that language: its tag for the eye, its name for the ear.
+// Each language as a choice, named in that language: its tag for the eye, and for the ear the
+// tag followed by its name.
 function LanguageChoices(languages) {
-  return languages.map(({ tag, name }) =>
-    `<option value="${tag}" lang="${tag}" aria-label="${Html(name)}">${tag.toUpperCase()}` +
-    '</option>').join('');
+  return languages.map(({ tag, name }) => `<option value="${tag}" lang="${tag}" ` +
+    `aria-label="${tag.toUpperCase()} ${Html(name)}">${tag.toUpperCase()}</option>`).join('');
 }
 
 // What a language gives the page: the module's table and the texts by number.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A damaged copy of the Windows program (its compiled-in glyph atlas spoiled) cannot draw its
-# text: it says so in a Czech message box titled with the program's name, waits for the user,
-# and ends with exit code 1 when the box is closed. No window of the simulator is shown.
+# text: it says so in a Czech message box titled with the program's name (in Slovak on a Slovak
+# Windows), waits for the user, and ends with exit code 1 when the box is closed. No window of
+# the simulator is shown.
 # shellcheck source=../realwindow/common.sh
 source "$(dirname "$0")/../realwindow/common.sh"
 
@@ -43,3 +44,25 @@ xdotool key Return
 await_exit "$closed_at" 5000 || fail "the program still runs 5 s after its message box was closed"
 ((exit_code == 1)) || fail "exit code $exit_code, not 1"
 echo "ok: exit code 1 after the message box"
+
+# On a Slovak Windows the box speaks Slovak: titled with the Slovak window's caption.
+"$FORM_SNAPSHOT" "$out/facts_sk.json" language sk ||
+  fail "form_snapshot could not write the Slovak window's facts"
+slovak_caption=$(sed -n 's/^  "caption": "\(.*\)",$/\1/p' "$out/facts_sk.json")
+[[ -n "$slovak_caption" && "$slovak_caption" != "$caption" ]] ||
+  fail "form_snapshot gives no Slovak caption ('$slovak_caption')"
+monostabil_env+=(LC_ALL=sk_SK.UTF-8)
+launch_monostabil
+started+=("$program")
+await_window
+title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+[[ "$title" == "$slovak_caption" ]] ||
+  fail "in Slovak the message box is titled '$title', not '$slovak_caption'"
+xwd -root -silent >"$out/message_box_sk.xwd"
+"$SCREEN_CHECK" "$out/message_box_sk.xwd" 0 0 save "$out/message_box_sk.png" >/dev/null ||
+  fail "screen_check could not save the screenshot"
+xdotool windowfocus --sync "$window"
+closed_at=$(now_ms)
+xdotool key Return
+await_exit "$closed_at" 5000 || fail "the program still runs 5 s after its message box was closed"
+echo "ok: in Slovak a message box titled '$title'"
