@@ -58,8 +58,12 @@ await_window
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [[ "$title" == "$slovak_caption" ]] ||
   fail "in Slovak the message box is titled '$title', not '$slovak_caption'"
+box_info=$(xwininfo -id "$window")
+box_left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$box_info")
+box_top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$box_info")
 xwd -root -silent >"$out/message_box_sk.xwd"
-"$SCREEN_CHECK" "$out/message_box_sk.xwd" 0 0 save "$out/message_box_sk.png" >/dev/null ||
+"$SCREEN_CHECK" "$out/message_box_sk.xwd" "$((box_left < 415 ? box_left : 415))" \
+  "$((box_top < 191 ? box_top : 191))" save "$out/message_box_sk.png" >/dev/null ||
   fail "screen_check could not save the screenshot"
 xdotool windowfocus --sync "$window"
 closed_at=$(now_ms)
