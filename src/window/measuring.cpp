@@ -22,6 +22,8 @@ namespace {
 
 // Between a cursor's line and its letter.
 constexpr int kLetterGap = 2;
+// Between two parts of the readout.
+constexpr int kReadoutGap = 18;
 
 // The five oscillograms' areas together, in the window.
 constexpr Rect AllAreas() {
@@ -72,10 +74,34 @@ void TForm1::BuildCursorBox() {
   box->OnMouseMove = [this](Point at) { CursorBoxMouseMove(at); };
   box->OnMouseUp = [this](Point at) { CursorBoxMouseUp(at); };
   box->SetBounds(kCursorBoxPlace);
+  PlaceReadout();
   // Over the oscillograms and their axes; the panels and the trigger button, being windowed,
   // still lie above it. The client panel lies at the window's corner, so its coordinates are
   // the window's.
   CursorBox = Panel3->Add(std::move(box));
+}
+
+// The readout's parts side by side at the right end of the band above the oscillograms, in
+// the middle of its height: Δt last, each part in a place as wide as the widest text it can
+// show.
+void TForm1::PlaceReadout() {
+  std::array<int, 3> widths{};
+  for (int point = 0; point <= kNewest; ++point) {
+    Cursors cursors;
+    cursors[CursorName::kA] = point;
+    cursors[CursorName::kB] = point == 0 ? kNewest : 0;  // every time, and every Δt
+    const std::array<std::string, 3> parts = ReadoutParts(cursors);
+    for (size_t k = 0; k < parts.size(); ++k) {
+      widths[k] = std::max(widths[k], readout_font_->TextWidth(DecodeUtf8(parts[k])));
+    }
+  }
+  const int height = readout_font_->LineHeight();
+  const int top = kCursorBoxPlace.top + (kAreas.top - kCursorBoxPlace.top - height) / 2;
+  int right = kAreas.Right();
+  for (size_t k = readout_places_.size(); k-- > 0;) {
+    readout_places_[k] = Rect{right - widths[k], top, widths[k], height};
+    right -= widths[k] + kReadoutGap;
+  }
 }
 
 namespace {
@@ -102,16 +128,30 @@ Rect LetterRect(const Cursors& cursors, CursorName name, const Font& font) {
 
 }  // namespace
 
+// Every tick composes the parts of the oscillograms whose traces changed, and with them the
+// parts of this box over them: only what meets the part being composed is drawn.
 void TForm1::CursorBoxPaint(TCanvas& canvas) {
-  const Point box{kCursorBoxPlace.left, kCursorBoxPlace.top};
+  const Rect part = canvas.ClipRect().Translated(kCursorBoxPlace.left, kCursorBoxPlace.top);
+  const auto local = [](const Rect& r) {
+    return r.Translated(-kCursorBoxPlace.left, -kCursorBoxPlace.top);
+  };
   for (const CursorName name : kCursorNames) {
-    canvas.FillRect(LineRect(cursors_[name]).Translated(-box.x, -box.y), kCursorColor);
+    const Rect line = LineRect(cursors_[name]);
+    if (line.Intersects(part)) {
+      canvas.FillRect(local(line), kCursorColor);
+    }
     const Rect letter = LetterRect(cursors_, name, *cursor_letter_font_);
-    canvas.TextOut(Point{letter.left - box.x, letter.top - box.y}, *cursor_letter_font_,
-                   DecodeUtf8(CursorLetter(name)), kCursorColor);
+    if (letter.Intersects(part)) {
+      canvas.TextOut(Point{local(letter).left, local(letter).top}, *cursor_letter_font_,
+                     DecodeUtf8(CursorLetter(name)), kCursorColor);
+    }
   }
-  canvas.TextOut(Point{readout_rect_.left - box.x, readout_rect_.top - box.y}, *readout_font_,
-                 readout_, clWindowText);
+  for (size_t k = 0; k < readout_.size(); ++k) {
+    if (readout_rects_[k].Intersects(part)) {
+      const Rect at = local(readout_rects_[k]);
+      canvas.TextOut(Point{at.left, at.top}, *readout_font_, readout_[k], clWindowText);
+    }
+  }
 }
 
 void TForm1::MeasureClick() {
@@ -127,7 +167,7 @@ void TForm1::MeasureClick() {
     // Each time they come out, the cursors stand at a third and two thirds of the axis, A the
     // active one.
     cursors_ = Cursors{};
-    readout_.clear();
+    readout_ = {};
     MoveCursors(cursors_);
   }
   CursorBox->SetVisible(measuring_);
@@ -136,8 +176,8 @@ void TForm1::MeasureClick() {
 void TForm1::MoveCursors(const Cursors& moved) {
   const Cursors before = cursors_;
   cursors_ = moved;
-  // Each line and letter is redrawn where it was and where it is now, and the readout where
-  // its old and new text lie.
+  // Each line and letter is redrawn where it was and where it is now, and the parts of the
+  // readout whose text changed where their old and new texts lie, together.
   for (const CursorName name : kCursorNames) {
     const Rect letter_before = LetterRect(before, name, *cursor_letter_font_);
     const Rect letter_now = LetterRect(cursors_, name, *cursor_letter_font_);
@@ -148,16 +188,22 @@ void TForm1::MoveCursors(const Cursors& moved) {
       InvalidateRect(letter_before.Union(letter_now));
     }
   }
-  std::u32string readout = DecodeUtf8(ReadoutText(cursors_));
-  if (readout != readout_) {
-    const int width = readout_font_->TextWidth(readout);
-    const int band = kAreas.top - kCursorBoxPlace.top;
-    const Rect now{kAreas.Right() - width,
-                   kCursorBoxPlace.top + (band - readout_font_->LineHeight()) / 2, width,
-                   readout_font_->LineHeight()};
-    InvalidateRect(readout_rect_.Union(now));
-    readout_ = std::move(readout);
-    readout_rect_ = now;
+  const std::array<std::string, 3> parts = ReadoutParts(cursors_);
+  Rect changed;
+  for (size_t k = 0; k < parts.size(); ++k) {
+    std::u32string text = DecodeUtf8(parts[k]);
+    if (text == readout_[k]) {
+      continue;
+    }
+    const Rect& place = readout_places_[k];
+    const int width = readout_font_->TextWidth(text);
+    const Rect now{place.Right() - width, place.top, width, place.height};
+    changed = changed.Union(readout_rects_[k]).Union(now);
+    readout_[k] = std::move(text);
+    readout_rects_[k] = now;
+  }
+  if (!changed.IsEmpty()) {
+    InvalidateRect(changed);
   }
 }
 

@@ -21,11 +21,10 @@ std::string DeltaText(int64_t tenths) {
   return "\u0394t = " + SecondsText(tenths);
 }
 
-std::string ReadoutText(const Cursors& cursors) {
+std::array<std::string, 3> ReadoutParts(const Cursors& cursors) {
   const int a = cursors[CursorName::kA];
   const int b = cursors[CursorName::kB];
-  return "A: " + CursorTimeText(a) + "   B: " + CursorTimeText(b) + "   " +
-         DeltaText(TenthsBetween(a, b));
+  return {"A: " + CursorTimeText(a), "B: " + CursorTimeText(b), DeltaText(TenthsBetween(a, b))};
 }
 
 std::string SpokenCursorTime(int point) {

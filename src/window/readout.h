@@ -3,6 +3,7 @@
 // and as a listener hears them ("16 sekund před nejnovějším bodem", "delta t je 12,8 sekundy").
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,8 +22,8 @@ std::string SecondsText(int64_t tenths);
 std::string CursorTimeText(int point);
 // The time between the cursors: "Δt = 12,8 s".
 std::string DeltaText(int64_t tenths);
-// The window's readout in one line: "A: −16,0 s   B: −3,2 s   Δt = 12,8 s".
-std::string ReadoutText(const Cursors& cursors);
+// The window's readout, in its three parts: "A: −16,0 s", "B: −3,2 s", "Δt = 12,8 s".
+std::array<std::string, 3> ReadoutParts(const Cursors& cursors);
 
 // "16 sekund před nejnovějším bodem"; "na nejnovějším bodě" on the newest point.
 std::string SpokenCursorTime(int point);

@@ -2,6 +2,7 @@
 // handlers that connect them. The handlers are the only code that changes the model.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -166,6 +167,7 @@ class TForm1 : public TForm {
   void RepaintTraces() { oscillograms_->RepaintTraces(); }
   // The measuring mode's own parts (measuring.cpp).
   void BuildCursorBox();
+  void PlaceReadout();
   void CursorBoxPaint(TCanvas& canvas);
   void CursorBoxMouseDown(Point at);
   void CursorBoxMouseMove(Point at);
@@ -191,9 +193,12 @@ class TForm1 : public TForm {
   // The readout's line and the letters beside the cursors, opened with the cursors' box.
   std::shared_ptr<const Font> readout_font_;
   std::shared_ptr<const Font> cursor_letter_font_;
-  // The readout as drawn now, and where it lies in the window.
-  std::u32string readout_;
-  Rect readout_rect_;
+  // The readout's three parts (A's time, B's time, Δt) as drawn now, each right-aligned in a
+  // place of its own as wide as its widest text, and where each text lies in the window: a
+  // part whose text stays is not drawn again.
+  std::array<std::u32string, 3> readout_;
+  std::array<Rect, 3> readout_places_;
+  std::array<Rect, 3> readout_rects_;
   std::unique_ptr<Oscillograms> oscillograms_;
 };
 

@@ -596,9 +596,10 @@ TEST(MeasuringPulse, DeltaTIsTheTicksBetweenTheEdgesAsTheModelCountsThem) {
     const WindowState state = ReadWindowState(*w.form);
     EXPECT_EQ(state.measuring.delta_tenths, ticks * kTickMs / 100);
     EXPECT_EQ(uce2_edge - ug_edge, ticks);
-    EXPECT_EQ(ReadoutText(w.form->GetCursors()), "A: " + CursorTimeText(ug_edge) +
-                                                     "   B: " + CursorTimeText(uce2_edge) + "   " +
-                                                     DeltaText(ticks * kTickMs / 100));
+    EXPECT_EQ(ReadoutParts(w.form->GetCursors()),
+              (std::array<std::string, 3>{"A: " + CursorTimeText(ug_edge),
+                                          "B: " + CursorTimeText(uce2_edge),
+                                          DeltaText(ticks * kTickMs / 100)}));
     EXPECT_TRUE(LinesAt(w.host->Frame(), ug_edge, uce2_edge));
     std::printf("R3 %d kOhm, C %d uF: tau ln 2 = %s, measured %s (%d ticks)\n", s.r3, s.c,
                 PulseLengthText(s.r3, s.c).c_str(), DeltaText(state.measuring.delta_tenths).c_str(),
