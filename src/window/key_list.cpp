@@ -15,7 +15,7 @@ constexpr KeyRow kRows[] = {
      "kurzor o bod"},
     {"Page Up / Page Down", "C v\u011bt\u0161\u00ed / men\u0161\u00ed", KeyScope::kEveryHost,
      "kurzor na hranu"},
-    {"M", "m\u011b\u0159en\u00ed kurzory A a B, znovu M je skryje"},
+    {"M", "m\u011b\u0159ic\u00ed kurzory A a B, znovu M je skryje"},
     {"A, B", "", KeyScope::kEveryHost, "vybrat kurzor A / B"},
     {"Ctrl + plus / minus", "okno v\u011bt\u0161\u00ed / men\u0161\u00ed", KeyScope::kDesktopOnly},
     {"Ctrl + 0", "okno v m\u011b\u0159\u00edtku plochy", KeyScope::kDesktopOnly},

@@ -86,14 +86,17 @@ void TForm1::BuildCursorBox() {
 // show.
 void TForm1::PlaceReadout() {
   std::array<int, 3> widths{};
+  const auto widen = [&](size_t part, const std::string& text) {
+    widths[part] = std::max(widths[part], readout_font_->TextWidth(DecodeUtf8(text)));
+  };
   for (int point = 0; point <= kNewest; ++point) {
     Cursors cursors;
     cursors[CursorName::kA] = point;
-    cursors[CursorName::kB] = point == 0 ? kNewest : 0;  // every time, and every Δt
+    cursors[CursorName::kB] = point;
     const std::array<std::string, 3> parts = ReadoutParts(cursors);
-    for (size_t k = 0; k < parts.size(); ++k) {
-      widths[k] = std::max(widths[k], readout_font_->TextWidth(DecodeUtf8(parts[k])));
-    }
+    widen(0, parts[0]);
+    widen(1, parts[1]);
+    widen(2, DeltaText(TenthsBetween(0, point)));
   }
   const int height = readout_font_->LineHeight();
   const int top = kCursorBoxPlace.top + (kAreas.top - kCursorBoxPlace.top - height) / 2;

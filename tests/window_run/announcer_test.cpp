@@ -280,7 +280,7 @@ TEST(Announcer, PauseStopAndTheKeyListAreToldOnceEach) {
   EXPECT_EQ(keys[6],
             "\u0161ipka vpravo nebo vlevo: C v\u011bt\u0161\u00ed nebo men\u0161\u00ed; p\u0159i "
             "m\u011b\u0159en\u00ed kurzor o bod.");
-  EXPECT_EQ(keys[8], "M: m\u011b\u0159en\u00ed kurzory A a B, znovu M je skryje.");
+  EXPECT_EQ(keys[8], "M: m\u011b\u0159ic\u00ed kurzory A a B, znovu M je skryje.");
   EXPECT_EQ(keys[9], "A, B: p\u0159i m\u011b\u0159en\u00ed vybrat kurzor A nebo B.");
   EXPECT_EQ(keys[10], "Ctrl plus plus nebo minus: okno v\u011bt\u0161\u00ed nebo men\u0161\u00ed.");
   EXPECT_EQ(keys[13], "F1, otazn\u00edk: tato n\u00e1pov\u011bda, Esc ji zav\u0159e.");
