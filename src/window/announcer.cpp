@@ -1,6 +1,7 @@
 #include "window/announcer.h"
 
 #include "window/key_list.h"
+#include "window/readout.h"
 #include "window/spoken_units.h"
 
 namespace monostabil {
@@ -93,7 +94,40 @@ void AnnounceKeyList(const WindowState& before, const WindowState& now, Said& sa
   }
 }
 
+const CursorState& CursorOf(const MeasuringState& measuring, CursorName name) {
+  return name == CursorName::kA ? measuring.a : measuring.b;
+}
+
+// The mode switched on says what the cursors read; a cursor moved or chosen by a key, the
+// pointer or the page says what it reads now. The scrolling of a run says nothing.
+void AnnounceMeasuring(const WindowState& before, const WindowState& now, Said& said) {
+  const MeasuringState& was = before.measuring;
+  const MeasuringState& is = now.measuring;
+  if (was.on != is.on) {
+    said.push_back({is.on ? "M\u011b\u0159en\u00ed: " + SpokenMeasurement(is) + "."
+                          : "M\u011b\u0159en\u00ed skon\u010deno."});
+    return;
+  }
+  if (is.on && was.moves != is.moves) {
+    const CursorName name = is.active;
+    said.push_back(
+        {"Kurzor " + std::string(CursorLetter(name)) + " " + SpokenCursorValue(now, name) + ".",
+         name == CursorName::kA ? Topic::kCursorA : Topic::kCursorB});
+  }
+}
+
 }  // namespace
+
+std::string SpokenCursorValue(const WindowState& state, CursorName name) {
+  return SpokenCursorTime(CursorOf(state.measuring, name).point) + ", " +
+         SpokenDelta(state.measuring.delta_tenths);
+}
+
+std::string SpokenMeasurement(const MeasuringState& measuring) {
+  return SpokenCursor(CursorName::kA, measuring.a.point) + ", " +
+         SpokenCursor(CursorName::kB, measuring.b.point) + ", " +
+         SpokenDelta(measuring.delta_tenths);
+}
 
 std::string SpokenR3Value(const WindowState& state) {
   return SpokenKilohms(state.r3.value) + ", " + SpokenEstimate(state.r3.value, state.c.value);
@@ -113,6 +147,7 @@ std::vector<Announcement> Announcer::Take(const WindowState& now) {
                   now.spinners_free, Topic::kCValue, said);
   AnnounceCircuit(last_, now, said);
   AnnounceKeyList(last_, now, said);
+  AnnounceMeasuring(last_, now, said);
   last_ = now;
   return said;
 }

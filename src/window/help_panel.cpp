@@ -14,7 +14,9 @@ namespace {
 constexpr Rgb kHelpColor{255, 255, 225};
 constexpr int kMargin = 8;
 constexpr int kColumnGap = 14;
-constexpr int kRowGap = 1;
+// The rows follow one another line by line, so that the whole list fits over the diagram; the
+// title keeps a little room below it.
+constexpr int kTitleGap = 2;
 
 }  // namespace
 
@@ -45,15 +47,16 @@ void TForm1::BuildHelpPanel() {
   int keys_width = 0;
   int actions_width = 0;
   for (const KeyRow& row : KeyListRows()) {
-    rows.emplace_back(add_label(row.keys, title_font), add_label(row.action, text_font));
+    rows.emplace_back(add_label(row.keys, title_font),
+                      add_label(ActionText(row).c_str(), text_font));
     keys_width = std::max(keys_width, rows.back().first->Width());
     actions_width = std::max(actions_width, rows.back().second->Width());
   }
 
-  const int row_height = text_font->LineHeight() + kRowGap;
+  const int row_height = text_font->LineHeight();
   title->SetLeft(kMargin);
   title->SetTop(kMargin);
-  int y = kMargin + row_height + kRowGap;
+  int y = kMargin + title->Height() + kTitleGap;
   for (auto& [keys, action] : rows) {
     keys->SetLeft(kMargin);
     keys->SetTop(y);
@@ -62,7 +65,7 @@ void TForm1::BuildHelpPanel() {
     y += row_height;
   }
   const int width = std::max(title->Width(), keys_width + kColumnGap + actions_width) + 2 * kMargin;
-  const int height = y - kRowGap + kMargin;
+  const int height = y + kMargin;
   HelpPanel->SetBounds(Rect{kDiagramPlace.left + (kDiagramPlace.width - width) / 2,
                             kDiagramPlace.top + std::max(0, (kDiagramPlace.height - height) / 2),
                             width, height});

@@ -11,8 +11,12 @@ constexpr KeyRow kRows[] = {
     {"P, Pause", "pozastavit / pokra\u010dovat"},
     {"K", "jeden krok p\u0159i pozastaven\u00ed"},
     {"\u0161ipka nahoru / dol\u016f", "R3 v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"\u0161ipka vpravo / vlevo", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
-    {"Page Up / Page Down", "C v\u011bt\u0161\u00ed / men\u0161\u00ed"},
+    {"\u0161ipka vpravo / vlevo", "C v\u011bt\u0161\u00ed / men\u0161\u00ed", KeyScope::kEveryHost,
+     "kurzor o bod"},
+    {"Page Up / Page Down", "C v\u011bt\u0161\u00ed / men\u0161\u00ed", KeyScope::kEveryHost,
+     "kurzor na hranu"},
+    {"M", "m\u011b\u0159ic\u00ed kurzory A a B, znovu M je skryje"},
+    {"A, B", "", KeyScope::kEveryHost, "vybrat kurzor A / B"},
     {"Ctrl + plus / minus", "okno v\u011bt\u0161\u00ed / men\u0161\u00ed", KeyScope::kDesktopOnly},
     {"Ctrl + 0", "okno v m\u011b\u0159\u00edtku plochy", KeyScope::kDesktopOnly},
     {"F11", "cel\u00e1 obrazovka, Esc ji ukon\u010d\u00ed", KeyScope::kDesktopOnly},
@@ -50,8 +54,16 @@ std::span<const KeyRow> KeyListRows() {
   return kRows;
 }
 
+std::string ActionText(const KeyRow& row) {
+  if (row.measuring == nullptr) {
+    return row.action;
+  }
+  const std::string during = std::string("p\u0159i m\u011b\u0159en\u00ed ") + row.measuring;
+  return *row.action != '\0' ? row.action + std::string("; ") + during : during;
+}
+
 std::string SpokenKeyRow(const KeyRow& row) {
-  return Spoken(std::string(row.keys) + ": " + row.action);
+  return Spoken(std::string(row.keys) + ": " + ActionText(row));
 }
 
 std::string SpokenKeys(const KeyRow& row) {
@@ -59,7 +71,11 @@ std::string SpokenKeys(const KeyRow& row) {
 }
 
 std::string SpokenAction(const KeyRow& row) {
-  return Spoken(row.action);
+  return Spoken(ActionText(row));
+}
+
+std::string SpokenMeasuringAction(const KeyRow& row) {
+  return row.measuring != nullptr ? Spoken(row.measuring) : std::string();
 }
 
 }  // namespace monostabil

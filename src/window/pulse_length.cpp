@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/circuit_model.h"
+#include "window/readout.h"
 
 namespace monostabil {
 
@@ -16,8 +17,7 @@ int64_t PulseLengthTenths(int16_t R3, int16_t C) {
 }
 
 std::string PulseLengthText(int16_t R3, int16_t C) {
-  const int64_t tenths = PulseLengthTenths(R3, C);
-  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
+  return SecondsText(PulseLengthTenths(R3, C));
 }
 
 }  // namespace monostabil

@@ -1,5 +1,7 @@
 #include "window/screen_description.h"
 
+#include "window/announcer.h"
+#include "window/readout.h"
 #include "window/spoken_units.h"
 
 namespace monostabil {
@@ -71,6 +73,10 @@ std::string DescribeScreen(const WindowState& state) {
           ". " + SpokenPulseLength(state.r3.value, state.c.value) + ".";
   if (!state.spinners_free) {
     text += " R3 a C te\u010f nelze m\u011bnit, dokud se C znovu nenabije.";
+  }
+  if (state.measuring.on) {
+    text += " M\u011b\u0159en\u00ed: " + SpokenMeasurement(state.measuring) +
+            "; kl\u00e1vesy posouvaj\u00ed kurzor " + CursorLetter(state.measuring.active) + ".";
   }
   return text;
 }

@@ -1,7 +1,7 @@
 // The browser build's text: the glyph atlas recorded from FreeType must draw the window
 // exactly as FreeType does, in the first look, for every spinner value, through a whole
-// trigger pulse and in the list of keys; a damaged atlas is refused, and what the atlas lacks
-// draws nothing.
+// trigger pulse, in the list of keys and in the measuring cursors' readout; a damaged atlas is
+// refused, and what the atlas lacks draws nothing.
 #include "toolkit/atlas/glyph_atlas.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +182,21 @@ TEST_F(WindowTwins, TheListOfKeysIsTheSame) {
   Type(Key::kF1);
   EXPECT_TRUE(freetype_.form->HelpShowing());
   EXPECT_TRUE(FramesEqual());
+}
+
+// The cursors' letters and every time the readout can show: cursor A walked over every point.
+TEST_F(WindowTwins, TheMeasuringCursorsAndTheirReadoutAreTheSame) {
+  Type(Key::kLetterM);
+  ASSERT_TRUE(freetype_.form->Measuring());
+  ASSERT_TRUE(FramesEqual()) << "the cursors at their first places";
+  while (freetype_.form->GetCursors()[CursorName::kA] > 0) {
+    Type(Key::kLeft);
+  }
+  for (int point = 0; point <= kNewest; ++point) {
+    ASSERT_EQ(freetype_.form->GetCursors()[CursorName::kA], point);
+    ASSERT_TRUE(FramesEqual()) << "cursor A on point " << point;
+    Type(Key::kRight);
+  }
 }
 
 // One face with two glyphs, written out: the reader's error paths work on its bytes.
