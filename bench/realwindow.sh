@@ -16,6 +16,10 @@
 #   XFT_DPI=144                    the desktop's scale in the X resources, so the window opens
 #                                  at that step (144: 150 %, 192: 200 %)
 #   FULL_SCREEN=1                  full screen (F11, under openbox), as large as the screen holds
+# What the window shows while it runs:
+#   MEASURE=1                      the measuring cursors (M), A moved to point 200 and B to the
+#                                  newest point by the arrow keys, so both follow their samples
+#                                  and the readout changes with every tick of the run measured
 set -euo pipefail
 program=$(realpath -e "${1:-$(dirname "$0")/../build/bin/monostabil}" 2>/dev/null || true)
 cd "$(dirname "$0")/.."
@@ -92,6 +96,12 @@ stopped=$(( $(cpu_ticks "$app_pid") - before ))
 press s          # START
 sleep 1.6        # power-up settles in five ticks
 press i          # the trigger
+if [ -n "${MEASURE:-}" ]; then
+  right_times() { for ((k = 0; k < $1; k++)); do printf 'Right '; done; }
+  # shellcheck disable=SC2046
+  xdotool key --clearmodifiers m $(right_times 107) b $(right_times 93)
+  sleep 0.5
+fi
 before=$(cpu_ticks "$app_pid")
 sleep "$seconds_each"
 running=$(( $(cpu_ticks "$app_pid") - before ))

@@ -17,7 +17,9 @@
 //                                        clicks at these window points, no time passing
 //   form_snapshot OUT.png keys KEY [KEY ...]
 //                                        these keys pressed and released, no time passing;
-//                                        KEY is tab, f1, s, i, p, k, up, down, left or right
+//                                        KEY is tab, f1, s, i, p, k, m, a, b, up, down, left,
+//                                        right, pageup or pagedown; among them +MS lets MS
+//                                        milliseconds pass and X,Y clicks at that window point
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -47,9 +49,11 @@ void ShowEverything(TForm1& form) {
 
 std::optional<Key> KeyNamed(const std::string& name) {
   static const std::pair<const char*, Key> kNames[] = {
-      {"tab", Key::kTab},   {"f1", Key::kF1},       {"s", Key::kLetterS}, {"i", Key::kLetterI},
-      {"p", Key::kLetterP}, {"k", Key::kLetterK},   {"up", Key::kUp},     {"down", Key::kDown},
-      {"left", Key::kLeft}, {"right", Key::kRight},
+      {"tab", Key::kTab},     {"f1", Key::kF1},         {"s", Key::kLetterS},
+      {"i", Key::kLetterI},   {"p", Key::kLetterP},     {"k", Key::kLetterK},
+      {"m", Key::kLetterM},   {"a", Key::kLetterA},     {"b", Key::kLetterB},
+      {"up", Key::kUp},       {"down", Key::kDown},     {"left", Key::kLeft},
+      {"right", Key::kRight}, {"pageup", Key::kPageUp}, {"pagedown", Key::kPageDown},
   };
   for (const auto& [text, key] : kNames) {
     if (name == text) {
@@ -113,6 +117,7 @@ std::string FactsJson(const TForm1& form) {
     keys += std::string(keys.empty() ? "" : ",") +
             "\n    {\"keys\": " + JsonString(SpokenKeys(texts, row)) +
             ", \"action\": " + JsonString(SpokenAction(texts, row)) +
+            ", \"measuring\": " + JsonString(SpokenMeasuringAction(texts, row)) +
             ", \"desktopOnly\": " + (row.scope == KeyScope::kDesktopOnly ? "true" : "false") + "}";
   }
   return "{\n  \"width\": " + std::to_string(client.width) +
@@ -173,6 +178,16 @@ int main(int argc, char** argv) {
     }
   } else if (mode == "keys") {
     for (size_t i = 1; i < args.size(); ++i) {
+      int x = 0;
+      int y = 0;
+      if (args[i][0] == '+') {
+        host.Advance(std::atoll(args[i].c_str() + 1));
+        continue;
+      }
+      if (std::sscanf(args[i].c_str(), "%d,%d", &x, &y) == 2) {
+        host.Click(x, y);
+        continue;
+      }
       const auto key = KeyNamed(args[i]);
       if (!key) {
         std::fprintf(stderr, "form_snapshot: %s is not a key it knows\n", args[i].c_str());

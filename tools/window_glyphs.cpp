@@ -32,6 +32,15 @@ void DrawEverything(TForm1& form) {
   // The list of keys.
   form.HelpClick();
   form.Compose();
+  form.HelpClick();
+  // The measuring cursors, their letters and their readout, with cursor A walked over every
+  // point, so each time and each time between the cursors is drawn.
+  form.MeasureClick();
+  form.Compose();
+  for (int point = 0; point <= kNewest; ++point) {
+    form.PlaceCursor(CursorName::kA, point);
+    form.Compose();
+  }
 }
 
 }  // namespace

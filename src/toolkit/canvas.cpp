@@ -223,18 +223,16 @@ void Canvas::Text(Point top_left, const Font& font, std::u32string_view text, Rg
   const int baseline = top_left.y + font.Ascent();
   for (char32_t ch : text) {
     const Glyph& g = font.GlyphFor(ch);
-    const int gx = pen_x + g.left;
-    const int gy = baseline - g.top;
-    for (int row = 0; row < g.height; ++row) {
-      for (int col = 0; col < g.width; ++col) {
-        const int cov = g.coverage[static_cast<size_t>(row * g.width + col)];
-        if (cov == 0) {
-          continue;
-        }
-        const int tx = gx + col + origin_.x;
-        const int ty = gy + row + origin_.y;
-        if (clip_.Contains(tx, ty)) {
-          target_->Set(tx, ty, Blend(target_->At(tx, ty), color, cov));
+    // The glyph's box in the target, cut to the clip once: a part being composed often holds
+    // only a few of a line's glyphs, or none.
+    const Rect box{pen_x + g.left + origin_.x, baseline - g.top + origin_.y, g.width, g.height};
+    const Rect drawn = box.Intersect(clip_);
+    for (int ty = drawn.top; ty < drawn.Bottom(); ++ty) {
+      const uint8_t* cov = g.coverage.data() + static_cast<size_t>((ty - box.top) * g.width);
+      for (int tx = drawn.left; tx < drawn.Right(); ++tx) {
+        const int c = cov[tx - box.left];
+        if (c != 0) {
+          target_->Set(tx, ty, Blend(target_->At(tx, ty), color, c));
         }
       }
     }

@@ -25,4 +25,24 @@ void TPaintBox::Paint(Canvas& canvas) {
   }
 }
 
+// The second press of a double-click is a press like the first: an area has no use for
+// double-clicks, and a quick second press must not be lost.
+void TPaintBox::MouseDown(Point p, bool /*repeated*/) {
+  if (OnMouseDown) {
+    OnMouseDown(p);
+  }
+}
+
+void TPaintBox::MouseMove(Point p, bool /*inside*/) {
+  if (OnMouseMove) {
+    OnMouseMove(p);
+  }
+}
+
+void TPaintBox::MouseUp(Point p, bool /*inside*/) {
+  if (OnMouseUp) {
+    OnMouseUp(p);
+  }
+}
+
 }  // namespace monostabil

@@ -1,6 +1,7 @@
 #include "window/announcer.h"
 
 #include "window/key_list.h"
+#include "window/readout.h"
 #include "window/spoken_units.h"
 
 namespace monostabil {
@@ -105,7 +106,45 @@ void AnnounceKeyList(const Texts& texts, const WindowState& before, const Window
   }
 }
 
+const CursorState& CursorOf(const MeasuringState& measuring, CursorName name) {
+  return name == CursorName::kA ? measuring.a : measuring.b;
+}
+
+// The mode switched on says what the cursors read; a cursor moved or chosen by a key, the
+// pointer or the page says what it reads now. The scrolling of a run says nothing.
+void AnnounceMeasuring(const Texts& texts, const WindowState& before, const WindowState& now,
+                       Said& said) {
+  const MeasuringState& was = before.measuring;
+  const MeasuringState& is = now.measuring;
+  if (was.on != is.on) {
+    said.push_back(
+        {is.on ? texts.Get(Msg::kSaidMeasuringOn, {{"measurement", SpokenMeasurement(is, texts)}})
+               : texts.Get(Msg::kSaidMeasuringOff)});
+    return;
+  }
+  if (is.on && was.moves != is.moves) {
+    const CursorName name = is.active;
+    said.push_back({texts.Get(Msg::kSaidCursor, {{"letter", CursorLetter(name)},
+                                                 {"value", SpokenCursorValue(now, name)}}),
+                    name == CursorName::kA ? Topic::kCursorA : Topic::kCursorB});
+  }
+}
+
 }  // namespace
+
+std::string SpokenCursorValue(const WindowState& state, CursorName name) {
+  const Texts& texts = *state.texts;
+  return texts.Get(Msg::kCursorValueSpoken,
+                   {{"time", SpokenCursorTime(CursorOf(state.measuring, name).point, texts)},
+                    {"delta", SpokenDelta(state.measuring.delta_tenths, texts)}});
+}
+
+std::string SpokenMeasurement(const MeasuringState& measuring, const Texts& texts) {
+  return texts.Get(Msg::kMeasurementSpoken,
+                   {{"a", SpokenCursor(CursorName::kA, measuring.a.point, texts)},
+                    {"b", SpokenCursor(CursorName::kB, measuring.b.point, texts)},
+                    {"delta", SpokenDelta(measuring.delta_tenths, texts)}});
+}
 
 std::string SpokenR3Value(const WindowState& state) {
   const Texts& texts = *state.texts;
@@ -134,6 +173,7 @@ std::vector<Announcement> Announcer::Take(const WindowState& now) {
                   last_.c, now.c, now.spinners_free, said);
   AnnounceCircuit(texts, last_, now, said);
   AnnounceKeyList(texts, last_, now, said);
+  AnnounceMeasuring(texts, last_, now, said);
   last_ = now;
   return said;
 }

@@ -14,7 +14,9 @@ namespace {
 constexpr Rgb kHelpColor{255, 255, 225};
 constexpr int kMargin = 8;
 constexpr int kColumnGap = 14;
-constexpr int kRowGap = 1;
+// The rows follow one another line by line, so that the whole list fits over the diagram; the
+// title keeps a little room below it.
+constexpr int kTitleGap = 2;
 
 }  // namespace
 
@@ -47,15 +49,15 @@ void TForm1::BuildHelpPanel() {
   int actions_width = 0;
   for (const KeyRow& row : KeyListRows()) {
     rows.emplace_back(add_label(texts.Get(row.keys), title_font),
-                      add_label(texts.Get(row.action), text_font));
+                      add_label(ActionText(texts, row), text_font));
     keys_width = std::max(keys_width, rows.back().first->Width());
     actions_width = std::max(actions_width, rows.back().second->Width());
   }
 
-  const int row_height = text_font->LineHeight() + kRowGap;
+  const int row_height = text_font->LineHeight();
   title->SetLeft(kMargin);
   title->SetTop(kMargin);
-  int y = kMargin + row_height + kRowGap;
+  int y = kMargin + title->Height() + kTitleGap;
   for (auto& [keys, action] : rows) {
     keys->SetLeft(kMargin);
     keys->SetTop(y);
@@ -64,10 +66,13 @@ void TForm1::BuildHelpPanel() {
     y += row_height;
   }
   const int width = std::max(title->Width(), keys_width + kColumnGap + actions_width) + 2 * kMargin;
-  const int height = y - kRowGap + kMargin;
-  HelpPanel->SetBounds(Rect{kDiagramPlace.left + (kDiagramPlace.width - width) / 2,
-                            kDiagramPlace.top + std::max(0, (kDiagramPlace.height - height) / 2),
-                            width, height});
+  const int height = y + kMargin;
+  // Centred over the diagram; a list wider than the diagram (in a language of longer words)
+  // stays inside the window.
+  const int left = std::clamp(kDiagramPlace.left + (kDiagramPlace.width - width) / 2, 0,
+                              std::max(0, Width() - width));
+  HelpPanel->SetBounds(Rect{
+      left, kDiagramPlace.top + std::max(0, (kDiagramPlace.height - height) / 2), width, height});
 }
 
 void TForm1::HelpClick() {

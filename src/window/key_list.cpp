@@ -11,8 +11,10 @@ constexpr KeyRow kRows[] = {
     {Msg::kKeysPause, Msg::kActionPause},
     {Msg::kKeysStep, Msg::kActionStep},
     {Msg::kKeysR3, Msg::kActionR3},
-    {Msg::kKeysC, Msg::kActionC},
-    {Msg::kKeysCPage, Msg::kActionCPage},
+    {Msg::kKeysC, Msg::kActionC, KeyScope::kEveryHost, Msg::kMeasuringCursorStep},
+    {Msg::kKeysCPage, Msg::kActionCPage, KeyScope::kEveryHost, Msg::kMeasuringCursorEdge},
+    {Msg::kKeysMeasure, Msg::kActionMeasure},
+    {Msg::kKeysCursors, std::nullopt, KeyScope::kEveryHost, Msg::kMeasuringChooseCursor},
     {Msg::kKeysZoom, Msg::kActionZoom, KeyScope::kDesktopOnly},
     {Msg::kKeysDesktopScale, Msg::kActionDesktopScale, KeyScope::kDesktopOnly},
     {Msg::kKeysFullScreen, Msg::kActionFullScreen, KeyScope::kDesktopOnly},
@@ -50,6 +52,18 @@ std::span<const KeyRow> KeyListRows() {
   return kRows;
 }
 
+std::string ActionText(const Texts& texts, const KeyRow& row) {
+  if (!row.measuring) {
+    return texts.Get(*row.action);
+  }
+  const std::string measuring = texts.Get(*row.measuring);
+  if (!row.action) {
+    return texts.Get(Msg::kActionOnlyWhileMeasuring, {{"measuring", measuring}});
+  }
+  return texts.Get(Msg::kActionWhileMeasuring,
+                   {{"action", texts.Get(*row.action)}, {"measuring", measuring}});
+}
+
 std::string SpokenKeyRow(const Texts& texts, const KeyRow& row) {
   return texts.Get(Msg::kKeyRowSpoken,
                    {{"keys", SpokenKeys(texts, row)}, {"action", SpokenAction(texts, row)}});
@@ -60,7 +74,11 @@ std::string SpokenKeys(const Texts& texts, const KeyRow& row) {
 }
 
 std::string SpokenAction(const Texts& texts, const KeyRow& row) {
-  return Spoken(texts, texts.Get(row.action));
+  return Spoken(texts, ActionText(texts, row));
+}
+
+std::string SpokenMeasuringAction(const Texts& texts, const KeyRow& row) {
+  return row.measuring ? Spoken(texts, texts.Get(*row.measuring)) : std::string();
 }
 
 }  // namespace monostabil

@@ -26,6 +26,18 @@ constexpr Shortcut kShortcuts[] = {
     {Key::kPause, [](TForm1& form) { form.PauseClick(); }},
     {Key::kLetterK, [](TForm1& form) { form.StepClick(); }},
     {Key::kF1, [](TForm1& form) { form.HelpClick(); }},
+    {Key::kLetterM, [](TForm1& form) { form.MeasureClick(); }},
+};
+
+// The keys that mean something else while measuring, taken before the shortcuts above: the
+// arrows and pages move the active cursor instead of C's spinner, and A and B choose it.
+constexpr Shortcut kMeasuringShortcuts[] = {
+    {Key::kLetterA, [](TForm1& form) { form.SelectCursor(CursorName::kA); }},
+    {Key::kLetterB, [](TForm1& form) { form.SelectCursor(CursorName::kB); }},
+    {Key::kRight, [](TForm1& form) { form.StepCursor(+1); }},
+    {Key::kLeft, [](TForm1& form) { form.StepCursor(-1); }},
+    {Key::kPageUp, [](TForm1& form) { form.JumpToEdge(+1); }},
+    {Key::kPageDown, [](TForm1& form) { form.JumpToEdge(-1); }},
 };
 
 // The typed character that shows or hides the list of keys, whichever key types it.
@@ -34,6 +46,14 @@ constexpr char32_t kHelpCharacter = U'?';
 }  // namespace
 
 bool TForm1::FormKeyDown(Key key) {
+  if (measuring_) {
+    for (const Shortcut& shortcut : kMeasuringShortcuts) {
+      if (shortcut.key == key) {
+        shortcut.act(*this);
+        return true;
+      }
+    }
+  }
   for (const Shortcut& shortcut : kShortcuts) {
     if (shortcut.key == key) {
       shortcut.act(*this);

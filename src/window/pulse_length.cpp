@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/circuit_model.h"
+#include "window/readout.h"
 
 namespace monostabil {
 
@@ -16,7 +17,7 @@ int64_t PulseLengthTenths(int16_t R3, int16_t C) {
 }
 
 std::string PulseLengthText(const Texts& texts, int16_t R3, int16_t C) {
-  return texts.Get(Msg::kPulseLengthShown, {{"seconds", texts.Decimal(PulseLengthTenths(R3, C))}});
+  return SecondsText(PulseLengthTenths(R3, C), texts);
 }
 
 }  // namespace monostabil

@@ -29,7 +29,11 @@ void TForm1::Panel2Click() {
     ShowStopIndicators(indicators);
     HideRunOverlays(overlays);
     // The paint areas are not repainted: the last traces stay until the window is uncovered
-    // or the next START.
+    // or the next START. While measuring they are, as the cursors measure the traces the
+    // model holds, and a cursor's line would otherwise show them in its column alone.
+    if (measuring_) {
+      RepaintTraces();
+    }
   }
 }
 
@@ -37,6 +41,7 @@ void TForm1::cas() {
   // The lock reads the bar the previous tick left, so the spinners lag one tick behind it.
   ApplySpinnerLock();
   Tick(model_, UpDown1->Position(), UpDown2->Position());
+  ScrollCursors();
   DeriveIndicators(model_);
   ApplyIndicatorPictures(model_.IndicatorLevels, indicators);
   RepaintTraces();

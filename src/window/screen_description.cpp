@@ -1,5 +1,7 @@
 #include "window/screen_description.h"
 
+#include "window/announcer.h"
+#include "window/readout.h"
 #include "window/spoken_units.h"
 
 namespace monostabil {
@@ -70,6 +72,12 @@ std::string DescribeScreen(const WindowState& state) {
   if (!state.spinners_free) {
     text += ' ';
     text += texts.Get(Msg::kDescribeLocked);
+  }
+  if (state.measuring.on) {
+    text += ' ';
+    text += texts.Get(Msg::kDescribeMeasuring,
+                      {{"measurement", SpokenMeasurement(state.measuring, texts)},
+                       {"letter", CursorLetter(state.measuring.active)}});
   }
   return text;
 }

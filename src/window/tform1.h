@@ -2,13 +2,16 @@
 // handlers that connect them. The handlers are the only code that changes the model.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "animation/indicator_controls.h"
 #include "animation/overlay_controls.h"
 #include "artwork/artwork.h"
 #include "model/circuit_model.h"
+#include "oscillograms/cursors.h"
 #include "oscillograms/oscillograms.h"
 #include "texts/texts.h"
 #include "toolkit/button.h"
@@ -24,6 +27,10 @@ namespace monostabil {
 
 // Where the circuit diagram (Image4) lies in the window; the list of keys is centred over it.
 inline constexpr Rect kDiagramPlace{120, 8, 489, 257};
+
+// The measuring cursors' colour: green, which no trace, axis, strip, tint or part of the
+// diagram has.
+inline constexpr Rgb kCursorColor{0, 150, 0};
 
 // Whether the simulation is stopped, ticking, or held still by the pause.
 enum class RunState { kStopped, kRunning, kPaused };
@@ -62,6 +69,24 @@ class TForm1 : public TForm {
   void StepClick();
   // Shows or hides the list of keys.
   void HelpClick();
+
+  // The measuring mode (measuring.cpp): two cursors, A and B, across the five oscillograms,
+  // and a readout of their times. Off, the window looks as if the mode did not exist.
+  void MeasureClick();
+  bool Measuring() const { return measuring_; }
+  const Cursors& GetCursors() const { return cursors_; }
+  // The cursor the keys move. This and the moves below do nothing while not measuring.
+  void SelectCursor(CursorName name);
+  // The active cursor one point towards the newest (direction +1) or the oldest (-1).
+  void StepCursor(int direction);
+  // The active cursor to the next edge of any trace towards the newest (+1) or the oldest (-1);
+  // it stays where it is when there is none.
+  void JumpToEdge(int direction);
+  // A cursor to a point, and it becomes the active one: the page's slider of that cursor.
+  void PlaceCursor(CursorName name, int point);
+  // How often a key, the pointer or the page moved a cursor (or tried to, at an end): what is
+  // said about a cursor compares this, as the scrolling of a run moves the cursors too.
+  int CursorMoves() const { return cursor_moves_; }
 
   // Running: ticking or paused. Paused: running with Timer1 held.
   bool Running() const { return Timer1->Enabled() || paused_; }
@@ -116,6 +141,9 @@ class TForm1 : public TForm {
   // window whose help is never shown spends nothing on it.
   TPanel* HelpPanel = nullptr;
   bool HelpShowing() const { return HelpPanel != nullptr && HelpPanel->Showing(); }
+  // The cursors and their readout, over the oscillograms and the axes while measuring; made
+  // the first time the mode is switched on.
+  TPaintBox* CursorBox = nullptr;
 
   // Finds a control by name anywhere in the window; nullptr if there is none.
   TControl* FindControl(std::string_view name);
@@ -137,6 +165,17 @@ class TForm1 : public TForm {
   void ApplySpinnerLock();
   void ApplyPausedSpinnerLock();
   void RepaintTraces() { oscillograms_->RepaintTraces(); }
+  // The measuring mode's own parts (measuring.cpp).
+  void BuildCursorBox();
+  void PlaceReadout();
+  void CursorBoxPaint(TCanvas& canvas);
+  void CursorBoxMouseDown(Point at);
+  void CursorBoxMouseMove(Point at);
+  void CursorBoxMouseUp(Point at);
+  // Every cursor follows its sample one point to the left: a tick has scrolled the traces.
+  void ScrollCursors();
+  // Puts the cursors where `moved` says, redrawing what changed on the screen.
+  void MoveCursors(const Cursors& moved);
 
   CircuitModel model_;
   bool paused_ = false;
@@ -144,8 +183,23 @@ class TForm1 : public TForm {
   int pulses_started_ = 0;
   int r3_presses_ = 0;
   int c_presses_ = 0;
-  FontProvider* fonts_;  // for the list of keys
+  FontProvider* fonts_;  // for the list of keys and the cursors' readout
   const Texts* texts_;
+  bool measuring_ = false;
+  Cursors cursors_;
+  int cursor_moves_ = 0;
+  // The cursor the held pointer drags, and the point it was pressed at.
+  std::optional<CursorName> dragged_;
+  int pressed_point_ = 0;
+  // The readout's line and the letters beside the cursors, opened with the cursors' box.
+  std::shared_ptr<const Font> readout_font_;
+  std::shared_ptr<const Font> cursor_letter_font_;
+  // The readout's three parts (A's time, B's time, Δt) as drawn now, each right-aligned in a
+  // place of its own as wide as its widest text, and where each text lies in the window: a
+  // part whose text stays is not drawn again.
+  std::array<std::u32string, 3> readout_;
+  std::array<Rect, 3> readout_places_;
+  std::array<Rect, 3> readout_rects_;
   std::unique_ptr<Oscillograms> oscillograms_;
 };
 

@@ -2,10 +2,10 @@
 // pictures and the window from the compiled-in glyph atlas, in the page's language, and shows
 // the first look; the others hand over the picture's pointer and key events as the browser
 // names them, say when the page lost the pointer, the keyboard or its visibility, serve the
-// page's pause button and its own controls, and tell what is to be said. The module tells the page
-// what it shows: Module.onFrame the changed rectangles, Module.onCaption the window's caption, and
-// after every settle of the window Module.onWindowState the run state, the controls and the
-// announcements, when they changed.
+// page's pause button and its own controls (the measuring cursors among them), and tell what
+// is to be said. The module tells the page what it shows: Module.onFrame the changed
+// rectangles, Module.onCaption the window's caption, and after every settle of the window
+// Module.onWindowState the run state, the controls and the announcements, when they changed.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -22,6 +22,7 @@
 #include "window/announcer.h"
 #include "window/program.h"
 #include "window/pulse_length.h"
+#include "window/readout.h"
 #include "window/screen_description.h"
 #include "window/spoken_units.h"
 #include "window/window_state.h"
@@ -82,10 +83,33 @@ const char* SpokenBy(Topic topic) {
       return "r3";
     case Topic::kCValue:
       return "c";
+    case Topic::kCursorA:
+      return "cursor-a";
+    case Topic::kCursorB:
+      return "cursor-b";
     case Topic::kWindow:
       return "";
   }
   return "";
+}
+
+// A measuring cursor as the page's slider shows it: the point (0 the oldest, `last` the newest),
+// its time as shown and as spoken.
+std::string CursorJson(const WindowState& now, CursorName name) {
+  const CursorState& cursor = name == CursorName::kA ? now.measuring.a : now.measuring.b;
+  return "{\"point\":" + Json(cursor.point) +
+         ",\"text\":" + Json(CursorTimeText(cursor.point, *now.texts)) +
+         ",\"spoken\":" + Json(SpokenCursorValue(now, name)) + "}";
+}
+
+std::string MeasuringJson(const WindowState& now) {
+  const MeasuringState& m = now.measuring;
+  return "{\"on\":" + std::string(m.on ? "true" : "false") +
+         ",\"active\":" + Json(m.active == CursorName::kA ? "a" : "b") +
+         ",\"last\":" + Json(kNewest) + ",\"a\":" + CursorJson(now, CursorName::kA) +
+         ",\"b\":" + CursorJson(now, CursorName::kB) +
+         ",\"delta\":{\"text\":" + Json(DeltaText(m.delta_tenths, *now.texts)) +
+         ",\"spoken\":" + Json(SpokenMeasurement(m, *now.texts)) + "}}";
 }
 
 std::string WindowStateJson(const WindowState& now, const std::vector<Announcement>& said) {
@@ -102,7 +126,7 @@ std::string WindowStateJson(const WindowState& now, const std::vector<Announceme
          ",\"c\":" + SpinnerJson(now.c, CapacitanceText(language, now.c.value), SpokenCValue(now)) +
          ",\"pulse\":{\"text\":" + Json(PulseLengthText(language, now.r3.value, now.c.value)) +
          ",\"spoken\":" + Json(SpokenPulseLength(language, now.r3.value, now.c.value)) + "}" +
-         ",\"said\":[" + texts + "]}";
+         ",\"measure\":" + MeasuringJson(now) + ",\"said\":[" + texts + "]}";
 }
 
 // What the page was last told (nothing yet, at first), and the announcer that compares the
@@ -159,6 +183,11 @@ void Act(Action action) {
     action(*Opened()->form);
     host->Settle();
   }
+}
+
+// Cursor A for 0, B for anything else.
+CursorName CursorNumbered(int cursor) {
+  return cursor == 0 ? CursorName::kA : CursorName::kB;
 }
 
 // One step of a spinner, as a press on its upper (up != 0) or lower arrow.
@@ -307,6 +336,35 @@ EMSCRIPTEN_KEEPALIVE void monostabil_spin_c(int up) {
 
 EMSCRIPTEN_KEEPALIVE void monostabil_step() {
   monostabil::Act([](monostabil::TForm1& form) { form.StepClick(); });
+}
+
+// The measuring mode on or off, as the key M.
+EMSCRIPTEN_KEEPALIVE void monostabil_measure() {
+  monostabil::Act([](monostabil::TForm1& form) { form.MeasureClick(); });
+}
+
+// Cursor A (0) or B (1) to a point, 0 the oldest and 279 the newest (the state's measure.last),
+// as a cursor's slider sets it; that cursor becomes the active one.
+EMSCRIPTEN_KEEPALIVE void monostabil_set_cursor(int cursor, int point) {
+  monostabil::Act([cursor, point](monostabil::TForm1& form) {
+    form.PlaceCursor(monostabil::CursorNumbered(cursor), point);
+  });
+}
+
+// Cursor A (0) or B (1) to the next edge of any trace towards the newest point (direction 1)
+// or the oldest (-1), as Page Up and Page Down on its slider; that cursor becomes the active one.
+EMSCRIPTEN_KEEPALIVE void monostabil_jump_cursor(int cursor, int direction) {
+  monostabil::Act([cursor, direction](monostabil::TForm1& form) {
+    form.SelectCursor(monostabil::CursorNumbered(cursor));
+    form.JumpToEdge(direction > 0 ? 1 : -1);
+  });
+}
+
+// Cursor A (0) or B (1) becomes the one the keys move, as the keys A and B choose it.
+EMSCRIPTEN_KEEPALIVE void monostabil_select_cursor(int cursor) {
+  monostabil::Act([cursor](monostabil::TForm1& form) {
+    form.SelectCursor(monostabil::CursorNumbered(cursor));
+  });
 }
 
 // The description of what the window shows now; empty before the window is open. The text

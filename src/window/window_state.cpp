@@ -31,6 +31,20 @@ IndicatorState ReadIndicators(const IndicatorControls& ind) {
   return state;
 }
 
+MeasuringState ReadMeasuring(const TForm1& form) {
+  const Cursors& cursors = form.GetCursors();
+  MeasuringState state;
+  state.on = form.Measuring();
+  state.active = cursors.active;
+  const int a = cursors[CursorName::kA];
+  const int b = cursors[CursorName::kB];
+  state.a = CursorState{a, TenthsBeforeNewest(a)};
+  state.b = CursorState{b, TenthsBeforeNewest(b)};
+  state.delta_tenths = TenthsBetween(a, b);
+  state.moves = form.CursorMoves();
+  return state;
+}
+
 }  // namespace
 
 WindowState ReadWindowState(const TForm1& form) {
@@ -52,6 +66,7 @@ WindowState ReadWindowState(const TForm1& form) {
   }
   state.help_showing = form.HelpShowing();
   state.indicators = ReadIndicators(form.indicators);
+  state.measuring = ReadMeasuring(form);
   return state;
 }
 

@@ -47,6 +47,28 @@ struct IndicatorState {
   bool operator==(const IndicatorState&) const = default;
 };
 
+// A measuring cursor: the point it stands on and its time before the newest point.
+struct CursorState {
+  int point = 0;
+  int64_t tenths_before_newest = 0;
+
+  bool operator==(const CursorState&) const = default;
+};
+
+// The measurement as the window shows it: whether the mode is on, which cursor the keys move,
+// both cursors and the time between them, and how often a key, the pointer or the page moved a
+// cursor (a run's scrolling moves them too, which nobody needs to hear).
+struct MeasuringState {
+  bool on = false;
+  CursorName active = CursorName::kA;
+  CursorState a;
+  CursorState b;
+  int64_t delta_tenths = 0;
+  int moves = 0;
+
+  bool operator==(const MeasuringState&) const = default;
+};
+
 struct WindowState {
   // The language the window speaks: every text made from the state is in it.
   const Texts* texts = &DefaultTexts();
@@ -66,6 +88,7 @@ struct WindowState {
   int32_t pulse_ticks_left = 0;
   bool help_showing = false;
   IndicatorState indicators;
+  MeasuringState measuring;
 
   bool operator==(const WindowState&) const = default;
 };

@@ -1,7 +1,7 @@
 // The browser build's text: the glyph atlas recorded from FreeType must draw the window
 // exactly as FreeType does, in the first look, for every spinner value, through a whole
-// trigger pulse and in the list of keys; a damaged atlas is refused, and what the atlas lacks
-// draws nothing.
+// trigger pulse, in the list of keys and in the measuring cursors' readout; a damaged atlas is
+// refused, and what the atlas lacks draws nothing.
 #include "toolkit/atlas/glyph_atlas.h"
 
 #include <gtest/gtest.h>
@@ -185,8 +185,8 @@ TEST_F(WindowTwins, TheListOfKeysIsTheSame) {
 }
 
 // Each language's window on the atlas is its window with FreeType: its captions in both
-// states, its pulse lengths for every pair of positions (the language's decimal separator) and
-// its list of keys.
+// states, its pulse lengths for every pair of positions (the language's decimal separator), its
+// list of keys and the measuring cursors' readout.
 TEST(GlyphAtlasLanguages, EveryLanguageIsDrawnAsWithFreeType) {
   for (const Texts* texts : CompiledLanguages()) {
     SCOPED_TRACE(std::string(texts->Tag()));
@@ -216,6 +216,32 @@ TEST(GlyphAtlasLanguages, EveryLanguageIsDrawnAsWithFreeType) {
       f->HelpClick();
     }
     same("the list of keys");
+    // The measuring cursors' readout, its times with the language's decimal separator.
+    for (TForm1* f : {freetype.form.get(), form.get()}) {
+      f->HelpClick();
+      f->MeasureClick();
+    }
+    for (int point = 0; point <= kNewest; point += 7) {
+      for (TForm1* f : {freetype.form.get(), form.get()}) {
+        f->PlaceCursor(CursorName::kA, point);
+      }
+      same("cursor A placed");
+    }
+  }
+}
+
+// The cursors' letters and every time the readout can show: cursor A walked over every point.
+TEST_F(WindowTwins, TheMeasuringCursorsAndTheirReadoutAreTheSame) {
+  Type(Key::kLetterM);
+  ASSERT_TRUE(freetype_.form->Measuring());
+  ASSERT_TRUE(FramesEqual()) << "the cursors at their first places";
+  while (freetype_.form->GetCursors()[CursorName::kA] > 0) {
+    Type(Key::kLeft);
+  }
+  for (int point = 0; point <= kNewest; ++point) {
+    ASSERT_EQ(freetype_.form->GetCursors()[CursorName::kA], point);
+    ASSERT_TRUE(FramesEqual()) << "cursor A on point " << point;
+    Type(Key::kRight);
   }
 }
 

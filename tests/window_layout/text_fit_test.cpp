@@ -69,7 +69,7 @@ TEST(TextFit, EveryCaptionFitsItsControlInEveryLanguage) {
     // The list of keys lies inside the window, and every one of its texts inside the list.
     form.HelpClick();
     ASSERT_TRUE(form.HelpShowing());
-    EXPECT_TRUE(Inside(form.HelpPanel->WindowRect(), form.Bounds()))
+    EXPECT_TRUE(Inside(form.HelpPanel->WindowRect(), Rect{0, 0, form.Width(), form.Height()}))
         << "the list at " << Text(form.HelpPanel->WindowRect());
     const Rect list_inside{1, 1, form.HelpPanel->Width() - 2, form.HelpPanel->Height() - 2};
     for (const auto& child : form.HelpPanel->Children()) {

@@ -273,11 +273,17 @@ TEST(Announcer, PauseStopAndTheKeyListAreToldOnceEach) {
   // The list of keys: a title, then each key with its meaning as a text of its own.
   l.w.form->HelpClick();
   const auto keys = l.Take();
-  ASSERT_EQ(keys.size(), 12u);
+  ASSERT_EQ(keys.size(), 14u);
   EXPECT_EQ(keys[0], "Kl\u00e1vesy okna:");
   EXPECT_EQ(keys[1], "S: START nebo STOP.");
-  EXPECT_EQ(keys[8], "Ctrl plus plus nebo minus: okno v\u011bt\u0161\u00ed nebo men\u0161\u00ed.");
-  EXPECT_EQ(keys[11], "F1, otazn\u00edk: tato n\u00e1pov\u011bda, Esc ji zav\u0159e.");
+  // A key that means something else while measuring says both.
+  EXPECT_EQ(keys[6],
+            "\u0161ipka vpravo nebo vlevo: C v\u011bt\u0161\u00ed nebo men\u0161\u00ed; p\u0159i "
+            "m\u011b\u0159en\u00ed kurzor o bod.");
+  EXPECT_EQ(keys[8], "M: m\u011b\u0159ic\u00ed kurzory A a B, znovu M je skryje.");
+  EXPECT_EQ(keys[9], "A, B: p\u0159i m\u011b\u0159en\u00ed vybrat kurzor A nebo B.");
+  EXPECT_EQ(keys[10], "Ctrl plus plus nebo minus: okno v\u011bt\u0161\u00ed nebo men\u0161\u00ed.");
+  EXPECT_EQ(keys[13], "F1, otazn\u00edk: tato n\u00e1pov\u011bda, Esc ji zav\u0159e.");
   l.w.form->HelpClick();
   EXPECT_EQ(l.Take(), std::vector<std::string>{"Seznam kl\u00e1ves okna zav\u0159en."});
 

@@ -53,6 +53,16 @@ TEST(SpokenLanguages, EveryTextIsFilledAndSaysNoSigns) {
     }
     form.PauseClick();
     listen();
+    // The measuring cursors: switched on, moved and chosen, switched off.
+    form.MeasureClick();
+    listen();
+    form.StepCursor(-1);
+    listen();
+    form.SelectCursor(CursorName::kB);
+    form.JumpToEdge(-1);
+    listen();
+    form.MeasureClick();
+    listen();
     w.ClickStartStop();
     listen();
 
@@ -74,8 +84,9 @@ TEST(SpokenLanguages, EveryTextIsFilledAndSaysNoSigns) {
       }
     }
     EXPECT_TRUE(some_decimal) << "no number with decimals was said";
-    // The lesson heard the list of keys, a pulse to its end and the pause.
-    for (const Msg said : {Msg::kSaidKeyListTitle, Msg::kSaidPulseEnd, Msg::kSaidPaused}) {
+    // The lesson heard the list of keys, a pulse to its end, the pause and the end of measuring.
+    for (const Msg said :
+         {Msg::kSaidKeyListTitle, Msg::kSaidPulseEnd, Msg::kSaidPaused, Msg::kSaidMeasuringOff}) {
       EXPECT_NE(std::find(heard.begin(), heard.end(), texts->Get(said)), heard.end())
           << texts->Get(said);
     }

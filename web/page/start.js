@@ -6,6 +6,7 @@
 //   pageView()                         view.js: layout, drawing, the pointer's window pixel
 //   pageControls(module, view)         controls.js: the toolbar and the window's controls
 //   pageNarration(module, view)        narration.js: what the window says, the sheets
+//   pageMeasuring(module, view)        measuring.js: the measuring cursors' sliders
 //   pageInput(module, view, keys)      input.js: pointers and keys, the page's own keys
 //
 // The controls and the narration are made before the window opens, which tells its first state
@@ -133,6 +134,7 @@ function startMonostabil() {
   // What shows the window's state once the module is there.
   let controls;
   let narration;
+  let measuring;
   // The module's parts are taken from here on, whenever the loader asks for the module.
   const response = embeddedModule();
   createMonostabil({
@@ -141,6 +143,7 @@ function startMonostabil() {
     onCaption: (text) => { document.title = text; },
     onWindowState: (state) => {
       controls.show(state);
+      measuring.show(state.measure);
       narration.tell(state.said);
     },
     instantiateWasm: (imports, receive) => instantiate(response, imports, receive),
@@ -148,6 +151,7 @@ function startMonostabil() {
   }).then((module) => language.then((texts) => {
     controls = pageControls(module, view);
     narration = pageNarration(module, view);
+    measuring = pageMeasuring(module, view);
     if (!module.ccall('monostabil_open', 'number', ['string'], [texts ? texts.table : ''])) {
       fail(kFailures.start);
       return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "platform/win32/gdi_presenter.h"
 #include "platform/win32/win32_keys.h"
@@ -114,7 +115,20 @@ class Win32Window {
     return window->Handle(message, w, l);
   }
 
+  // Each group of messages answers those it handles; the rest go to Windows.
   LRESULT Handle(UINT message, WPARAM w, LPARAM l) {
+    for (const auto group :
+         {&Win32Window::HandleLifetime, &Win32Window::HandleSize, &Win32Window::HandlePointer,
+          &Win32Window::HandleKeys, &Win32Window::HandleModalLoops}) {
+      if (const std::optional<LRESULT> answer = (this->*group)(message, w, l)) {
+        return *answer;
+      }
+    }
+    return DefWindowProcW(hwnd_, message, w, l);
+  }
+
+  // Closing, painting.
+  std::optional<LRESULT> HandleLifetime(UINT message, WPARAM, LPARAM) {
     switch (message) {
       case WM_CLOSE:
         DestroyWindow(hwnd_);
@@ -129,6 +143,14 @@ class Win32Window {
           ReportFirstFrame();
         }
         return 0;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The window's size and scale, set by the user, the window manager or a monitor.
+  std::optional<LRESULT> HandleSize(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
       case WM_SIZE:
         if (w == SIZE_MINIMIZED) {
           // The release of a held button or key may now go to another window, or nowhere.
@@ -158,6 +180,14 @@ class Win32Window {
         ShowIcons();
         FitView();
         return 0;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The left button and the pointer, and what takes them away.
+  std::optional<LRESULT> HandlePointer(UINT message, WPARAM, LPARAM l) {
+    switch (message) {
       case WM_LBUTTONDOWN:
         // The window keeps the pointer while the button is held, so the release comes here
         // wherever it happens.
@@ -183,7 +213,15 @@ class Win32Window {
         return 0;
       case WM_CANCELMODE:
         EndPresses();
-        break;
+        return std::nullopt;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // Keys and typed characters, and the keyboard's focus lost.
+  std::optional<LRESULT> HandleKeys(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
       case WM_KILLFOCUS:
         EndPresses();
         driver_.LoseFocus();
@@ -194,37 +232,45 @@ class Win32Window {
         view_.Act(driver_.KeyDown(read.key, read.modifiers, read.repeat));
         FitView();
         // Alt's own keys (Alt+F4, Alt+Space, F10) stay the system's.
-        return message == WM_SYSKEYDOWN ? DefWindowProcW(hwnd_, message, w, l) : 0;
+        return message == WM_SYSKEYDOWN ? std::nullopt : std::optional<LRESULT>(0);
       }
       case WM_KEYUP:
       case WM_SYSKEYUP:
         driver_.KeyUp(ReadKeyMessage(w, l).key);
-        return message == WM_SYSKEYUP ? DefWindowProcW(hwnd_, message, w, l) : 0;
+        return message == WM_SYSKEYUP ? std::nullopt : std::optional<LRESULT>(0);
       case WM_CHAR:
         driver_.TypeCharacter(static_cast<char32_t>(w));
         return 0;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // Windows' own loops (moving, sizing, a menu), during which the form's timers run on a
+  // timer of the window's.
+  std::optional<LRESULT> HandleModalLoops(UINT message, WPARAM w, LPARAM) {
+    switch (message) {
       case WM_ENTERSIZEMOVE:
       case WM_ENTERMENULOOP:
         ++modal_loops_;
         SettleInModalLoop();
-        break;
+        return std::nullopt;
       case WM_EXITSIZEMOVE:
       case WM_EXITMENULOOP:
         modal_loops_ = std::max(0, modal_loops_ - 1);
         if (modal_loops_ == 0) {
           KillTimer(hwnd_, kModalLoopTimer);
         }
-        break;
+        return std::nullopt;
       case WM_TIMER:
         if (w == kModalLoopTimer) {
           SettleInModalLoop();
           return 0;
         }
-        break;
+        return std::nullopt;
       default:
-        break;
+        return std::nullopt;
     }
-    return DefWindowProcW(hwnd_, message, w, l);
   }
 
   // Fires the timers that are due, shows what changed and answers how long to wait for the
