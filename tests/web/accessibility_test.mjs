@@ -299,7 +299,7 @@ async function KeyboardSection(browser, url, desktop, errors) {
   const order = [];
   const unmarked = [];
   await keys.focus('#screen');
-  const wanted = ['start-stop', 'r3', 'c', 'pulse', 'exact-size', 'full-screen', 'describe',
+  const wanted = ['start-stop', 'r3', 'c', 'pulse', 'exact-size', 'full-screen', 'measure', 'describe',
                   'captions', 'repeat', 'keys-help'];
   for (let i = 0; i < wanted.length; ++i) {
     await keys.keyboard.press('Tab');
@@ -463,8 +463,9 @@ async function MeasuringSection(browser, url, errors) {
         `"Měření" shows the cursors and the sliders and says so (${onSaid.join(' | ')}; ` +
         `${on.delta})`);
 
-  // Tab reaches cursor A's slider; an arrow moves it one point, spoken by the slider itself in
-  // words with the time between the cursors, and the readout follows.
+  // Tab reaches cursor A's slider after the pulse length; an arrow moves it one point, spoken
+  // by the slider itself in words with the time between the cursors, and the readout follows.
+  await page.focus('#pulse');
   await page.keyboard.press('Tab');
   await page.keyboard.press('ArrowRight');
   const right = await read();
@@ -564,7 +565,7 @@ async function SizesSection(browser, url, errors) {
                                           b.bottom > layout.height + 0.5);
       const smallest = layout.targets.reduce((m, t) => Math.min(m, t.width, t.height), Infinity);
       Check(small.length === 0 && overlapping.length === 0 && outside.length === 0 &&
-            layout.targets.length >= 16 && (!exact || boxes.length === 8),
+            layout.targets.length >= 17 && (!exact || boxes.length === 9),
             `${label}${captions ? ' with the caption' : ''}: ${layout.targets.length} controls, ` +
             `each at least ${kMinTarget} x ${kMinTarget} CSS px (smallest ` +
             `${smallest.toFixed(1)}), none ` +
