@@ -13,7 +13,7 @@
 //   node accessibility_test.mjs --site build-web --snapshot build/bin/form_snapshot
 //                               --languages build-wasm/languages
 //                               [--chromium PATH] [--only axe,tree,keyboard,said,sizes,
-//                                                        description,languages]
+//                                                        description,measuring,languages]
 import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -304,7 +304,7 @@ async function KeyboardSection(browser, url, desktop, errors) {
   const order = [];
   const unmarked = [];
   await keys.focus('#screen');
-  const wanted = ['start-stop', 'r3', 'c', 'pulse', 'exact-size', 'full-screen', 'describe',
+  const wanted = ['start-stop', 'r3', 'c', 'pulse', 'exact-size', 'full-screen', 'measure', 'describe',
                   'captions', 'repeat', 'keys-help'];
   for (let i = 0; i < wanted.length; ++i) {
     await keys.keyboard.press('Tab');
@@ -426,6 +426,104 @@ async function SaidSection(browser, url, errors) {
   await page.context().close();
 }
 
+// ---- Measuring by the keyboard alone, and by touch ----
+
+// The oscillograms, where the measuring cursors stand: point p is drawn at column 16 + 2 (p + 1).
+const kOscillograms = { left: 16, top: 295, width: 562, height: 275 };
+const kCursorGreen = [0, 150, 0];
+const PointX = (point) => 16 + 2 * (point + 1);
+
+async function MeasuringSection(browser, url, errors) {
+  const page = await OpenStill(browser, url, kTablet, errors);
+  await page.click('#start-stop');
+  await Ticks(page, 8);
+  await page.click('#trigger');
+  await Ticks(page, 75);
+  await NewTexts(page);
+  const read = () => page.evaluate(() => {
+    const slider = (name) => document.getElementById(`cursor-${name}`);
+    return {
+      shown: !document.getElementById('measuring').hidden,
+      pressed: document.getElementById('measure').getAttribute('aria-pressed'),
+      focused: document.activeElement?.id,
+      a: Number(slider('a').value), b: Number(slider('b').value),
+      aSpoken: slider('a').getAttribute('aria-valuetext'),
+      aTime: document.getElementById('cursor-a-time').textContent,
+      delta: document.getElementById('delta-text').textContent,
+      deltaSpoken: document.getElementById('delta-spoken').textContent,
+    };
+  });
+  const green = async () => (await CanvasFrame(page)).Count(kOscillograms, kCursorGreen);
+  const deltaOf = (state) => `Δt = ${(Math.abs(state.b - state.a) * 0.2).toFixed(1).replace('.', ',')} s`;
+
+  // "Měření" pressed from the keyboard shows the cursors in the picture and the sliders beside
+  // it, and says what they read.
+  const greenBefore = await green();
+  await page.focus('#measure');
+  await page.keyboard.press('Space');
+  const on = await read();
+  const onSaid = await NewTexts(page);
+  Check(greenBefore === 0 && (await green()) > 0 && on.shown && on.pressed === 'true' &&
+        onSaid.join().startsWith('Měření: kurzor A') && on.delta === deltaOf(on),
+        `"Měření" shows the cursors and the sliders and says so (${onSaid.join(' | ')}; ` +
+        `${on.delta})`);
+
+  // Tab reaches cursor A's slider after the pulse length; an arrow moves it one point, spoken
+  // by the slider itself in words with the time between the cursors, and the readout follows.
+  await page.focus('#pulse');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowRight');
+  const right = await read();
+  const rightSaid = await NewTexts(page);
+  Check(right.focused === 'cursor-a' && right.a === on.a + 1 && rightSaid.length === 0 &&
+        /sekund.* před nejnovějším bodem, delta t je .*sekund/.test(right.aSpoken) &&
+        !/[0-9] s\b/.test(right.aSpoken) && right.delta === deltaOf(right) &&
+        right.deltaSpoken.includes('delta t je') && right.aTime.endsWith(' s'),
+        `an arrow on slider A moves A one point (${on.a} to ${right.a}), said by the slider ` +
+        `("${right.aSpoken}"; live region: ${rightSaid.join(' | ')}); ${right.delta}`);
+
+  // Home, then Page Up twice and Page Down: the oldest point, the first two edges of a trace
+  // after it (where the run began, then the next), and back to the first.
+  await page.keyboard.press('Home');
+  const oldest = await read();
+  await page.keyboard.press('PageUp');
+  const first = await read();
+  await page.keyboard.press('PageUp');
+  const second = await read();
+  await page.keyboard.press('PageDown');
+  const back = await read();
+  Check(oldest.a === 0 && first.a > 1 && second.a > first.a && back.a === first.a &&
+        second.delta === deltaOf(second),
+        `Home, Page Up, Page Up and Page Down take A to the oldest point, to the next edges and ` +
+        `back (${oldest.a}, ${first.a}, ${second.a}, ${back.a})`);
+
+  // A finger dragging B: B, nearer than A, follows the finger to the point under it.
+  const cdp = await page.context().newCDPSession(page);
+  const box = await PictureBox(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y]) => ({ id: 1, x, y, radiusX: 4, radiusY: 4 })) });
+  const before = await read();
+  const target = Math.min(279, before.b + 30);
+  const from = PagePoint(box, PointX(before.b), 320);
+  const to = PagePoint(box, PointX(target), 320);
+  await touch('touchStart', [[from.x, from.y]]);
+  for (let i = 1; i <= 4; ++i) {
+    await touch('touchMove', [[from.x + (to.x - from.x) * i / 4, from.y]]);
+  }
+  await touch('touchEnd', []);
+  const dragged = await read();
+  Check(dragged.b === target && dragged.a === before.a && dragged.delta === deltaOf(dragged),
+        `a finger dragging B takes it to the point under the finger (${before.b} to ` +
+        `${dragged.b}, wanted ${target}); ${dragged.delta}`);
+
+  // "Měření" again puts the cursors and the sliders away.
+  await page.click('#measure');
+  const off = await read();
+  Check(!off.shown && off.pressed === 'false' && (await green()) === 0,
+        '"Měření" again puts the cursors and the sliders away');
+  await page.context().close();
+}
+
 // ---- Sizes and places on a phone and a tablet ----
 
 async function SizesSection(browser, url, errors) {
@@ -472,7 +570,7 @@ async function SizesSection(browser, url, errors) {
                                           b.bottom > layout.height + 0.5);
       const smallest = layout.targets.reduce((m, t) => Math.min(m, t.width, t.height), Infinity);
       Check(small.length === 0 && overlapping.length === 0 && outside.length === 0 &&
-            layout.targets.length >= 16 && (!exact || boxes.length === 8),
+            layout.targets.length >= 17 && (!exact || boxes.length === 9),
             `${label}${captions ? ' with the caption' : ''}: ${layout.targets.length} controls, ` +
             `each at least ${kMinTarget} x ${kMinTarget} CSS px (smallest ` +
             `${smallest.toFixed(1)}), none ` +
@@ -637,6 +735,7 @@ async function Run(options) {
       said: () => SaidSection(browser, url, errors),
       sizes: () => SizesSection(browser, url, errors),
       description: () => DescriptionSection(browser, url, errors),
+      measuring: () => MeasuringSection(browser, url, errors),
       languages: () => LanguagesSection(browser, url, Languages(options.languages), errors),
     };
     await RunSections(sections, options.only, errors);
