@@ -32,7 +32,9 @@ monostabil_browser_test_packages=(chromium firefox-esr webkit2gtk-driver)
 # The Windows program is cross-built with mingw-w64 (its win32 thread model: no threads DLL)
 # and run under Wine for its tests; Debian 12 runs 64-bit programs with wine64.
 monostabil_windows_packages=(g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-win32 zip)
-monostabil_windows_test_packages=(wine wine64)
+# Wine takes its interface language from the locale: the tests make the Czech and Slovak ones
+# from the locales' sources.
+monostabil_windows_test_packages=(wine wine64 locales)
 # Orca reads the page in chromium, speaking through speech-dispatcher and espeak-ng into a null
 # PulseAudio sink, on a display, session bus and window manager of the test's own.
 monostabil_screen_reader_test_packages=(
