@@ -59,6 +59,9 @@ shown_height=$client_height
 # fail and need_commands.
 # shellcheck source=../support/script_checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/script_checks.sh"
+# now_ms and end_process.
+# shellcheck source=../support/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
 # Ends the test as skipped (exit code 77, which ctest reports as a skip) where the program was
 # built without its X11 repairs (MONOSTABIL_X11=OFF), since the test checks one of them; the
@@ -82,18 +85,6 @@ mkdir -p "$out"
 # Processes this test started, ended newest first on exit.
 started=()
 
-# Asks a process to end and kills it if it has not ended within three seconds.
-end_process() {
-  local pid=$1 deadline
-  kill "$pid" 2>/dev/null || return 0
-  deadline=$(($(now_ms) + 3000))
-  while kill -0 "$pid" 2>/dev/null && (($(now_ms) < deadline)); do
-    sleep 0.05
-  done
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
-
 end_started() {
   local i
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do
@@ -108,10 +99,6 @@ forget_started() {
     [[ "$p" == "$pid" ]] || kept+=("$p")
   done
   started=("${kept[@]+"${kept[@]}"}")
-}
-
-now_ms() {
-  date +%s%3N
 }
 
 # Starts Xvfb on a display number it finds free itself and points DISPLAY at it; the screen

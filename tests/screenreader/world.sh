@@ -12,14 +12,11 @@
 # shellcheck disable=SC2034
 set -euo pipefail
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-now_ms() {
-  date +%s%3N
-}
+# fail, need_commands, now_ms and end_process.
+# shellcheck source=../support/script_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/script_checks.sh"
+# shellcheck source=../support/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
 world=$(mktemp -d "${TMPDIR:-/tmp}/monostabil-orca.XXXXXX")
 mkdir -p "$world"/{home/.config,home/.local/share,home/.cache,run,logs/speechd,locale} \
@@ -33,18 +30,6 @@ readonly czech=(LOCPATH="$world/locale" LANG=cs_CZ.UTF-8 LANGUAGE=cs)
 
 # The processes started here, ended newest first.
 started=()
-
-# Asks a process to end and kills it if it has not ended within three seconds.
-end_process() {
-  local pid=$1 deadline
-  kill "$pid" 2>/dev/null || return 0
-  deadline=$(($(now_ms) + 3000))
-  while kill -0 "$pid" 2>/dev/null && (($(now_ms) < deadline)); do
-    sleep 0.05
-  done
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
 
 # The ids of the processes whose environment holds the marker (read by bash alone, so the
 # search starts no process of its own that would carry it).
